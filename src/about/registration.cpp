@@ -1,0 +1,9 @@
+#include "about/registration.h"
+
+namespace tiskal {
+
+void registerAbout(Workspace &)
+{
+}
+
+} // namespace tiskal

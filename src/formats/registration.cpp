@@ -1,0 +1,9 @@
+#include "formats/registration.h"
+
+namespace tiskal {
+
+void registerFormats(Workspace &)
+{
+}
+
+} // namespace tiskal

@@ -1,0 +1,9 @@
+#include "ink/registration.h"
+
+namespace tiskal {
+
+void registerInk(Workspace &)
+{
+}
+
+} // namespace tiskal

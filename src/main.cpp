@@ -1,0 +1,19 @@
+#include "shell/calculators.h"
+#include "shell/palette.h"
+#include "shell/pictures.h"
+#include "shell/settings.h"
+#include "shell/workspace.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(tiskal::tiskalIcon());
+    tiskal::Workspace workspace(tiskal::withTrailingSeparator(QCoreApplication::applicationDirPath()));
+    tiskal::registerCalculators(workspace);
+    tiskal::frmtiskal palette(workspace);
+    QObject::connect(&palette, &tiskal::frmtiskal::closed, &app, &QCoreApplication::quit);
+    palette.show();
+    return app.exec();
+}

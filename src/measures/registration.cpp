@@ -1,0 +1,9 @@
+#include "measures/registration.h"
+
+namespace tiskal {
+
+void registerMeasures(Workspace &)
+{
+}
+
+} // namespace tiskal

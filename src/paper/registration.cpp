@@ -1,0 +1,9 @@
+#include "paper/registration.h"
+
+namespace tiskal {
+
+void registerPaper(Workspace &)
+{
+}
+
+} // namespace tiskal

@@ -1,0 +1,9 @@
+#include "report/registration.h"
+
+namespace tiskal {
+
+void registerReports(Workspace &)
+{
+}
+
+} // namespace tiskal

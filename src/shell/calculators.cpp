@@ -1,0 +1,24 @@
+#include "shell/calculators.h"
+
+#include "about/registration.h"
+#include "formats/registration.h"
+#include "ink/registration.h"
+#include "measures/registration.h"
+#include "paper/registration.h"
+#include "report/registration.h"
+#include "tone/registration.h"
+
+namespace tiskal {
+
+void registerCalculators(Workspace &workspace)
+{
+    registerTone(workspace);
+    registerInk(workspace);
+    registerReports(workspace);
+    registerFormats(workspace);
+    registerMeasures(workspace);
+    registerPaper(workspace);
+    registerAbout(workspace);
+}
+
+} // namespace tiskal

@@ -1,0 +1,107 @@
+#include "shell/controls.h"
+
+#include "shell/settings.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPointer>
+#include <QTimer>
+#include <QValidator>
+
+namespace tiskal {
+
+namespace {
+
+class SelectAllFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            // The mouse press that gave the focus places the cursor after this event; the
+            // selection is made once that press has been handled.
+            QPointer<QLineEdit> field = qobject_cast<QLineEdit *>(watched);
+            QTimer::singleShot(0, field, [field] {
+                if (field && field->hasFocus())
+                    field->selectAll();
+            });
+        }
+        return false;
+    }
+};
+
+// Refuses an edit only when it makes the text longer than both the limit and the text before
+// the edit, so a longer text written by the program can still be shortened. The field already
+// holds the edited text while it is validated, so the length before is kept from textChanged.
+class TypingLimit : public QValidator
+{
+public:
+    TypingLimit(QLineEdit *field, int maxChars)
+        : QValidator(field)
+        , m_maxChars(maxChars)
+        , m_lengthBefore(field->text().size())
+    {
+        connect(field, &QLineEdit::textChanged, this, [this](const QString &text) { m_lengthBefore = text.size(); });
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        const bool grows = input.size() > m_lengthBefore;
+        return input.size() > m_maxChars && grows ? Invalid : Acceptable;
+    }
+
+private:
+    int m_maxChars;
+    qsizetype m_lengthBefore;
+};
+
+} // namespace
+
+void selectAllOnFocus(QLineEdit *field)
+{
+    field->installEventFilter(new SelectAllFilter(field));
+}
+
+void limitTyping(QLineEdit *field, int maxChars)
+{
+    field->setValidator(new TypingLimit(field, maxChars));
+}
+
+void wypelnijListe(QComboBox *list, const QString &listText)
+{
+    list->clear();
+    list->addItems(splitListText(listText));
+    list->setCurrentIndex(-1);
+    list->setEditText(QString());
+}
+
+void setFixedWindowFlags(QWidget *window)
+{
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+void setTextColour(QWidget *control, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    control->setPalette(palette);
+}
+
+void setBackgroundColour(QWidget *control, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Button, colour);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+} // namespace tiskal

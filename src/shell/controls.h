@@ -1,0 +1,43 @@
+#pragma once
+// Behaviours that the calculator windows give their controls, kept in one place so that
+// every window behaves alike.
+
+#include <QColor>
+#include <QString>
+#include <QtGlobal>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace tiskal {
+
+/// Window coordinates are given in twips; the screen shows 15 twips per logical pixel.
+constexpr int twips(int value)
+{
+    return (value + 7) / 15;
+}
+
+/// When the field gets the keyboard focus, by mouse or keyboard, its whole text is selected,
+/// so that typing replaces the old value.
+void selectAllOnFocus(QLineEdit *field);
+
+/// The user cannot type (or paste) the field's text beyond `maxChars` characters. Unlike
+/// QLineEdit::setMaxLength() this leaves texts that the program writes whole, since a cut
+/// result would show a wrong number; such a text can still be shortened by the user.
+void limitTyping(QLineEdit *field, int maxChars);
+
+/// Empties a drop-down list (entries and edit text) and fills it with the entries of a list
+/// text, split as splitListText() does.
+void wypelnijListe(QComboBox *list, const QString &listText);
+
+/// A calculator window: a fixed single border, a minimise but no maximise button.
+void setFixedWindowFlags(QWidget *window);
+
+/// Sets the colour a label, option button or check box draws its caption in.
+void setTextColour(QWidget *control, const QColor &colour);
+
+/// Sets the background colour of a window, frame or field.
+void setBackgroundColour(QWidget *control, const QColor &colour);
+
+} // namespace tiskal

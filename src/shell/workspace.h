@@ -1,0 +1,134 @@
+#pragma once
+// The workspace owns everything that lives as long as the program: the settings values, the
+// program folder with the settings files, the number format of the user's locale, the message
+// boxes, and the lifecycle of the five calculator windows and the settings window.
+//
+// Calculator windows are created through factories that each subsystem registers. A window is
+// created hidden when another part of the program refers to it (ensure()), shown and raised by
+// the palette (open()), and discarded when the user closes it, so the next opening starts
+// afresh. Creating a window runs its WorkspaceWindow::load() after the window is registered, so
+// a load that reaches other windows (the settings push creates the tone values, paper and
+// measures windows) finds this one already there.
+
+#include "shell/dialogs.h"
+#include "shell/numbers.h"
+#include "shell/settings.h"
+
+#include <QLocale>
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace tiskal {
+
+class frmcfg;
+
+/// The calculator windows, in the order in which close-all discards them.
+enum class Calculator { Tone, Ink, Formats, Measures, Paper };
+
+inline constexpr std::array<Calculator, 5> closeAllOrder = {Calculator::Tone, Calculator::Ink, Calculator::Formats,
+                                                            Calculator::Measures, Calculator::Paper};
+
+/// What a calculator window offers the workspace, besides being a QWidget.
+class WorkspaceWindow
+{
+public:
+    virtual ~WorkspaceWindow() = default;
+    /// The creation steps that may reach other windows or show messages. Runs once, right
+    /// after the window is constructed and registered. Constructors only build controls.
+    virtual void load() {}
+    /// This window's share of pushing the settings values (headings, VAT captions, scan price).
+    virtual void applySettings(const Settings &) {}
+    /// Fills the machine and ink lists (the tone values window has them).
+    virtual void fillLists(const ListTexts &) {}
+};
+
+class Workspace : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Factory = std::function<QWidget *(Workspace &)>;
+
+    /// `programFolder` ends with a separator; the settings files live there.
+    explicit Workspace(QString programFolder, const QLocale &locale = userLocale(QLocale::system()),
+                       QObject *parent = nullptr);
+    ~Workspace() override;
+
+    // --- composition ---
+    void registerCalculator(Calculator kind, Factory factory);
+    bool hasCalculator(Calculator kind) const;
+    void setAboutWindow(std::function<void(QWidget *parent)> show);
+
+    // --- window lifecycle ---
+    /// The window if it exists, otherwise nullptr.
+    QWidget *window(Calculator kind) const;
+    /// The window, created hidden if it does not exist; nullptr when no factory is registered.
+    QWidget *ensure(Calculator kind);
+    template<class T>
+    T *ensureAs(Calculator kind)
+    {
+        return dynamic_cast<T *>(ensure(kind));
+    }
+    /// Creates the window if needed, shows it without blocking and brings it to the front.
+    void open(Calculator kind);
+    /// Closes every existing calculator window in closeAllOrder, each as by its close box.
+    void closeAll();
+    /// Shows the about window modally, if one is registered.
+    void showAbout(QWidget *parent);
+
+    // --- settings ---
+    const QString &programFolder() const { return m_programFolder; }
+    const QLocale &locale() const { return m_locale; }
+    const NumberFormat &numbers() const { return m_numbers; }
+    const Settings &settings() const { return m_settings; }
+    void setSettings(const Settings &settings) { m_settings = settings; }
+
+    /// Reads both settings files (or takes the defaults) and pushes them into the windows,
+    /// creating the tone values, measures and paper windows as needed. A file that cannot be
+    /// read gives the "Błąd łk " message and ends the procedure. Windows created by the push
+    /// read the files again; a failure there is the same one, reported once by the outermost
+    /// reading.
+    void wczytajUstawienia();
+    /// Pushes the settings values into the tone values, measures and paper windows.
+    void zastosujUstawienia();
+    /// Fills the machine and ink lists of the tone values window, creating it if needed.
+    void fillLists(const ListTexts &lists);
+
+    /// Shows the settings window modally and returns once it is closed. When its creation
+    /// fails (a settings file cannot be read) the "Błąd nr " message is shown instead and the
+    /// result is false.
+    bool showSettingsWindow(QWidget *parent);
+
+    // --- messages ---
+    Dialogs &dialogs() { return *m_dialogs; }
+    void setDialogs(std::unique_ptr<Dialogs> dialogs);
+
+Q_SIGNALS:
+    /// A calculator window was created and registered; its load has not run yet.
+    void windowCreated(tiskal::Calculator kind, QWidget *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    WorkspaceWindow *workspaceWindow(Calculator kind);
+
+    QString m_programFolder;
+    QLocale m_locale;
+    NumberFormat m_numbers;
+    Settings m_settings;
+    std::unique_ptr<Dialogs> m_dialogs;
+    std::array<Factory, closeAllOrder.size()> m_factories;
+    std::array<QPointer<QWidget>, closeAllOrder.size()> m_windows;
+    std::function<void(QWidget *)> m_showAbout;
+    int m_settingsLoadDepth = 0;
+    QPointer<frmcfg> m_settingsWindow;
+};
+
+} // namespace tiskal

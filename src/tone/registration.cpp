@@ -1,0 +1,9 @@
+#include "tone/registration.h"
+
+namespace tiskal {
+
+void registerTone(Workspace &)
+{
+}
+
+} // namespace tiskal

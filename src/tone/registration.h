@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tiskal {
+
+class Workspace;
+
+/// Plugs this subsystem's windows into the workspace.
+void registerTone(Workspace &workspace);
+
+} // namespace tiskal

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Tiskal and runs the whole test suite (the window tests on
+# Qt's offscreen platform, so no display is needed).
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/setup.sh
+cd build
+ctest --output-on-failure -j"$(nproc)"

@@ -1,0 +1,116 @@
+#include "shell/controls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace tiskal;
+
+class tst_Controls : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void focusSelectsTheWholeText_data();
+    void focusSelectsTheWholeText();
+    void typingStopsAtTheLimit();
+    void programTextsLongerThanTheLimitStayWhole();
+    void listsAreRefilledFromAListText();
+
+private:
+    std::unique_ptr<QWidget> m_window;
+    QLineEdit *m_first = nullptr;
+    QLineEdit *m_second = nullptr;
+};
+
+void tst_Controls::init()
+{
+    m_window = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(m_window.get());
+    m_first = new QLineEdit;
+    m_second = new QLineEdit;
+    layout->addWidget(m_first);
+    layout->addWidget(m_second);
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void tst_Controls::cleanup()
+{
+    m_window.reset();
+}
+
+void tst_Controls::focusSelectsTheWholeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("byMouse");
+
+    QTest::newRow("a number, by the keyboard") << "1,50" << false;
+    QTest::newRow("a number, by a mouse click") << "1,50" << true;
+    QTest::newRow("the no-value text") << "-" << true;
+    QTest::newRow("an empty field") << "" << false;
+}
+
+void tst_Controls::focusSelectsTheWholeText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, byMouse);
+
+    selectAllOnFocus(m_second);
+    m_second->setText(text);
+    m_first->setFocus();
+    if (byMouse)
+        QTest::mouseClick(m_second, Qt::LeftButton, {}, QPoint(2, m_second->height() / 2));
+    else
+        QTest::keyClick(m_first, Qt::Key_Tab);
+    QTRY_VERIFY(m_second->hasFocus());
+    QTRY_COMPARE(m_second->selectedText(), text);
+    QCOMPARE(m_second->selectionStart(), text.isEmpty() ? -1 : 0);
+    // Typing replaces the old value.
+    QTest::keyClicks(m_second, QStringLiteral("7"));
+    QCOMPARE(m_second->text(), QStringLiteral("7"));
+}
+
+void tst_Controls::typingStopsAtTheLimit()
+{
+    limitTyping(m_first, 4);
+    m_first->setFocus();
+    QTest::keyClicks(m_first, QStringLiteral("1,2345"));
+    QCOMPARE(m_first->text(), QStringLiteral("1,23"));
+    m_first->selectAll();
+    QTest::keyClicks(m_first, QStringLiteral("9"));
+    QCOMPARE(m_first->text(), QStringLiteral("9"));
+}
+
+void tst_Controls::programTextsLongerThanTheLimitStayWhole()
+{
+    limitTyping(m_first, 4);
+    m_first->setText(QStringLiteral("123,45678"));
+    QCOMPARE(m_first->text(), QStringLiteral("123,45678"));
+    m_first->setFocus();
+    m_first->end(false);
+    QTest::keyClick(m_first, Qt::Key_Backspace);
+    QCOMPARE(m_first->text(), QStringLiteral("123,4567"));
+    QTest::keyClicks(m_first, QStringLiteral("9"));
+    QCOMPARE(m_first->text(), QStringLiteral("123,4567"));
+}
+
+void tst_Controls::listsAreRefilledFromAListText()
+{
+    QComboBox list;
+    list.setEditable(true);
+    list.addItems({QStringLiteral("Coates"), QStringLiteral("Huber")});
+    list.setEditText(QStringLiteral("cbofarba"));
+    wypelnijListe(&list, QStringLiteral("A\r\nB\r\n"));
+    QCOMPARE(list.count(), 3);
+    QCOMPARE(list.itemText(0), QStringLiteral("A"));
+    QCOMPARE(list.itemText(2), QString());
+    QCOMPARE(list.currentText(), QString());
+}
+
+QTEST_MAIN(tst_Controls)
+#include "tst_controls.moc"
