@@ -113,8 +113,13 @@ void frmcfg::createControls()
     units->setSpacing(4);
     units->addWidget(label(QStringLiteral("za"), "Label10"));
     units->addWidget(optzaMb);
-    units->addWidget(optzaMm);
-    units->addWidget(Label19);
+    // The "2" stands raised right after "1cm", as the exponent of cm².
+    auto *squareCentimetre = new QHBoxLayout;
+    squareCentimetre->setSpacing(0);
+    squareCentimetre->addWidget(optzaMm);
+    squareCentimetre->addSpacing(-3);
+    squareCentimetre->addWidget(Label19);
+    units->addLayout(squareCentimetre);
     units->addStretch();
     grid3->addLayout(units, 0, 0, 1, 3);
     txtcenas = named(new QLineEdit(QStringLiteral("3,50")), "txtcenas");
@@ -134,15 +139,19 @@ void frmcfg::createControls()
     auto *Label3 = label(QStringLiteral("lista maszyn:"), "Label3");
     auto *Label11 = label(QStringLiteral("lista farb:"), "Label11");
     for (QPlainTextEdit *list : {txtmaszyny, txtfarby}) {
+        // The lists share the height of the left column instead of asking for their own.
+        list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+        list->setFixedWidth(twips(2100));
+        list->setMinimumHeight(twips(900));
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         list->setLineWrapMode(QPlainTextEdit::NoWrap);
         list->setTabChangesFocus(true);
     }
     auto *right = new QVBoxLayout;
     right->addWidget(Label3);
-    right->addWidget(txtmaszyny);
+    right->addWidget(txtmaszyny, 1);
     right->addWidget(Label11);
-    right->addWidget(txtfarby);
+    right->addWidget(txtfarby, 1);
 
     Command1 = named(new QPushButton(QStringLiteral("&OK")), "Command1");
     Command2 = named(new QPushButton(QStringLiteral("&Anuluj")), "Command2");
@@ -160,7 +169,6 @@ void frmcfg::createControls()
     layout->addLayout(columns);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumSize(twips(4950), twips(4185));
 
     connect(Command1, &QPushButton::clicked, this, &frmcfg::confirm);
     connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
