@@ -23,12 +23,12 @@ struct ToneRow
 /// The tone values window as a report reads it.
 struct ToneReportData
 {
-    QString opis;     // txtopis
-    QString data;     // txtdata
-    QString maszyna;  // edit text of cbomaszyna
-    QString farba;    // edit text of cbofarba
-    QString heading1; // caption of Label5, e.g. "40%"
-    QString heading2; // caption of Label6, e.g. "80%"
+    QString opis;                // txtopis
+    QString data;                // txtdata
+    QString maszyna;             // edit text of cbomaszyna
+    QString farba;               // edit text of cbofarba
+    QString heading1;            // caption of Label5, e.g. "40%"
+    QString heading2;            // caption of Label6, e.g. "80%"
     std::array<ToneRow, 4> rows; // Cyan, Magenta, Yellow, Black
     bool includeInk = false;     // chkdołącz, "dołączaj parametry farb"
 };
@@ -43,16 +43,16 @@ struct InkCell
 /// The ink parameters window as a report reads it. Rows and columns go Cyan, Magenta, Yellow.
 struct InkReportData
 {
-    QString printOrder;                              // text of cmbkoldr, e.g. "CMY"
-    std::array<std::array<InkCell, 3>, 3> solids;    // [ink][filter]: lblCC, lblCM, lblCY, lblMC ... lblYY
+    QString printOrder;                               // text of cmbkoldr, e.g. "CMY"
+    std::array<std::array<InkCell, 3>, 3> solids;     // [ink][filter]: lblCC, lblCM, lblCY, lblMC ... lblYY
     std::array<std::array<InkCell, 3>, 3> overprints; // [pair][filter]: lbl1C, lbl1M, lbl1Y ... lbl3Y
-    std::array<QString, 3> pairCaptions;             // lblpara 0, 1, 2
-    std::array<QString, 3> trapping;                 // lblprzCM, lblprzCY, lblprzMY
-    std::array<QString, 3> perlenie;                 // lblperCM, lblperCY, lblperMY
-    std::array<QString, 3> hueError;                 // lblCu, lblMu, lblYu
-    std::array<QString, 3> greyness;                 // lblCz, lblMz, lblYz
-    bool colourParameters = false;                   // chkoblpar, "&obliczaj parametry kolorów"
-    bool includeTone = false;                        // chkdołącz, "dołączaj odwzorowanie"
+    std::array<QString, 3> pairCaptions;              // lblpara 0, 1, 2
+    std::array<QString, 3> trapping;                  // lblprzCM, lblprzCY, lblprzMY
+    std::array<QString, 3> perlenie;                  // lblperCM, lblperCY, lblperMY
+    std::array<QString, 3> hueError;                  // lblCu, lblMu, lblYu
+    std::array<QString, 3> greyness;                  // lblCz, lblMz, lblYz
+    bool colourParameters = false;                    // chkoblpar, "&obliczaj parametry kolorów"
+    bool includeTone = false;                         // chkdołącz, "dołączaj odwzorowanie"
 };
 
 /// Everything one report is made of.

@@ -45,7 +45,8 @@ public:
         , m_maxChars(maxChars)
         , m_lengthBefore(field->text().size())
     {
-        connect(field, &QLineEdit::textChanged, this, [this](const QString &text) { m_lengthBefore = text.size(); });
+        connect(field, &QLineEdit::textChanged, this,
+                [this](const QString &text) { m_lengthBefore = text.size(); });
     }
 
     State validate(QString &input, int &) const override
@@ -81,8 +82,9 @@ void wypelnijListe(QComboBox *list, const QString &listText)
 
 void setFixedWindowFlags(QWidget *window)
 {
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint);
 }
 
 void setTextColour(QWidget *control, const QColor &colour)

@@ -73,7 +73,8 @@ static std::optional<Int> roundHalfEven(double value)
         return std::nullopt;
     // nearbyint rounds in the current rounding mode, which is round-half-to-even by default.
     const double rounded = std::nearbyint(value);
-    if (rounded < double(std::numeric_limits<Int>::min()) || rounded > double(std::numeric_limits<Int>::max()))
+    if (rounded < double(std::numeric_limits<Int>::min()) ||
+        rounded > double(std::numeric_limits<Int>::max()))
         return std::nullopt;
     return Int(rounded);
 }

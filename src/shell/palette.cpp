@@ -94,14 +94,29 @@ frmtiskal::frmtiskal(Workspace &workspace, QWidget *parent)
 void frmtiskal::act(int index)
 {
     switch (index) {
-    case 0: m_workspace.open(Calculator::Tone); break;
-    case 1: m_workspace.open(Calculator::Ink); break;
-    case 2: m_workspace.open(Calculator::Formats); break;
-    case 3: m_workspace.open(Calculator::Measures); break;
-    case 4: m_workspace.closeAll(); break;
-    case 5: m_workspace.open(Calculator::Paper); break;
-    case 6: m_workspace.showAbout(this); break;
-    default: break;
+    case 0:
+        m_workspace.open(Calculator::Tone);
+        break;
+    case 1:
+        m_workspace.open(Calculator::Ink);
+        break;
+    case 2:
+        m_workspace.open(Calculator::Formats);
+        break;
+    case 3:
+        m_workspace.open(Calculator::Measures);
+        break;
+    case 4:
+        m_workspace.closeAll();
+        break;
+    case 5:
+        m_workspace.open(Calculator::Paper);
+        break;
+    case 6:
+        m_workspace.showAbout(this);
+        break;
+    default:
+        break;
     }
 }
 

@@ -122,14 +122,29 @@ void paintPaletteButton(QPainter &painter, int index, bool pressed)
     if (pressed)
         painter.translate(1, 1); // a pressed button's face moves down and right
     switch (index) {
-    case 0: halftoneDots(painter); break;
-    case 1: inkBars(painter); break;
-    case 2: foldedSheet(painter); break;
-    case 3: ruler(painter); break;
-    case 4: cross(painter); break;
-    case 5: sheetStack(painter); break;
-    case 6: infoLetter(painter); break;
-    default: break;
+    case 0:
+        halftoneDots(painter);
+        break;
+    case 1:
+        inkBars(painter);
+        break;
+    case 2:
+        foldedSheet(painter);
+        break;
+    case 3:
+        ruler(painter);
+        break;
+    case 4:
+        cross(painter);
+        break;
+    case 5:
+        sheetStack(painter);
+        break;
+    case 6:
+        infoLetter(painter);
+        break;
+    default:
+        break;
     }
     painter.restore();
 }
@@ -149,7 +164,8 @@ QIcon tiskalIcon()
         p.drawRoundedRect(QRectF(6, 4, 52, 56), 6, 6);
         p.setPen(Qt::NoPen);
         p.setCompositionMode(QPainter::CompositionMode_Multiply);
-        const struct {
+        const struct
+        {
             QColor colour;
             QPointF centre;
         } dots[] = {{QColor(0, 174, 239), {24, 24}},
@@ -158,7 +174,8 @@ QIcon tiskalIcon()
                     {QColor(40, 40, 40), {32, 50}}};
         for (const auto &dot : dots) {
             p.setBrush(dot.colour);
-            p.drawEllipse(dot.centre, dot.colour.lightness() < 60 ? 5.0 : 12.0, dot.colour.lightness() < 60 ? 5.0 : 12.0);
+            p.drawEllipse(dot.centre, dot.colour.lightness() < 60 ? 5.0 : 12.0,
+                          dot.colour.lightness() < 60 ? 5.0 : 12.0);
         }
         p.end();
         icon.addPixmap(pixmap);

@@ -106,9 +106,11 @@ FileBytes readWholeFile(const QString &path)
     QFile file(path);
     // A folder of that name exists but cannot be read as a settings file.
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        const QString reason = QFileInfo(path).isDir() ? QStringLiteral("to jest folder") : file.errorString();
-        return {{}, FileFailure{FileFailure::CannotOpen, QStringLiteral("nie można otworzyć pliku %1 (%2)")
-                                                            .arg(QFileInfo(path).fileName(), reason)}};
+        const QString reason =
+            QFileInfo(path).isDir() ? QStringLiteral("to jest folder") : file.errorString();
+        return {{},
+                FileFailure{FileFailure::CannotOpen, QStringLiteral("nie można otworzyć pliku %1 (%2)")
+                                                         .arg(QFileInfo(path).fileName(), reason)}};
     }
     return {file.readAll(), std::nullopt};
 }
@@ -151,18 +153,20 @@ NumbersRead decodeNumbers(QByteArrayView bytes, Settings current)
             return {current, tooFewFields(numbersFileName)};
         const std::optional<double> value = fileDouble(fields.at(i));
         if (!value)
-            return {current, FileFailure{FileFailure::NotANumber, QStringLiteral("pole %1 pliku %2 nie jest liczbą")
-                                                                      .arg(i + 1)
-                                                                      .arg(numbersFileName)}};
+            return {current,
+                    FileFailure{
+                        FileFailure::NotANumber,
+                        QStringLiteral("pole %1 pliku %2 nie jest liczbą").arg(i + 1).arg(numbersFileName)}};
         if (i < int(doubles.size())) {
             current.*doubles.at(i) = *value;
         } else {
             const std::optional<qint16> unit = roundToInt16(*value);
             if (!unit)
-                return {current, FileFailure{FileFailure::OutOfRange,
-                                             QStringLiteral("pole %1 pliku %2 poza zakresem liczb całkowitych")
-                                                 .arg(i + 1)
-                                                 .arg(numbersFileName)}};
+                return {current,
+                        FileFailure{FileFailure::OutOfRange,
+                                    QStringLiteral("pole %1 pliku %2 poza zakresem liczb całkowitych")
+                                        .arg(i + 1)
+                                        .arg(numbersFileName)}};
             current.jednCeny = *unit;
         }
     }

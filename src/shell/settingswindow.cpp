@@ -89,13 +89,15 @@ void frmcfg::createControls()
     Text2 = named(new QLineEdit(QStringLiteral("80")), "Text2");
     numberRow(grid1, 0, label(QStringLiteral("pierwszego pola:"), "Label1"), Text1,
               label(QStringLiteral("%"), "Label4"));
-    numberRow(grid1, 1, label(QStringLiteral("drugiego pola:"), "Label2"), Text2, label(QStringLiteral("%"), "Label5"));
+    numberRow(grid1, 1, label(QStringLiteral("drugiego pola:"), "Label2"), Text2,
+              label(QStringLiteral("%"), "Label5"));
 
     auto *Frame2 = named(new QGroupBox(QStringLiteral("&Stawka VAT")), "Frame2");
     auto *grid2 = new QGridLayout(Frame2);
     txtvatp = named(new QLineEdit(QStringLiteral("22")), "txtvatp");
     txtvatn = named(new QLineEdit(QStringLiteral("22")), "txtvatn");
-    numberRow(grid2, 0, label(QStringLiteral("papier:"), "Label9"), txtvatp, label(QStringLiteral("%"), "Label7"));
+    numberRow(grid2, 0, label(QStringLiteral("papier:"), "Label9"), txtvatp,
+              label(QStringLiteral("%"), "Label7"));
     numberRow(grid2, 1, label(QStringLiteral("naświetlanie:"), "Label8"), txtvatn,
               label(QStringLiteral("%"), "Label6"));
 
@@ -221,7 +223,8 @@ void frmcfg::confirm()
     const ListTexts lists{editToListText(txtmaszyny), editToListText(txtfarby)};
     // The lists file has no escape for a double quote: such a list could not be read back.
     if (lists.machines.contains(u'"') || lists.inks.contains(u'"')) {
-        dialogs.message(this, warningTitle, QStringLiteral("Listy maszyn i farb nie mogą zawierać cudzysłowu"));
+        dialogs.message(this, warningTitle,
+                        QStringLiteral("Listy maszyn i farb nie mogą zawierać cudzysłowu"));
         return;
     }
 

@@ -123,7 +123,8 @@ void Workspace::wczytajUstawienia()
     ++m_settingsLoadDepth;
     const auto reportFailure = [this](const FileFailure &failure) {
         if (m_settingsLoadDepth == 1)
-            m_dialogs->message(nullptr, settingsFailureTitle, failureText(settingsFailurePrefix, failure.description));
+            m_dialogs->message(nullptr, settingsFailureTitle,
+                               failureText(settingsFailurePrefix, failure.description));
     };
     const NumbersRead numbers = readNumbersFile(m_programFolder, m_settings);
     m_settings = numbers.settings;
@@ -169,7 +170,8 @@ bool Workspace::showSettingsWindow(QWidget *parent)
     frmcfg *settingsWindow = m_settingsWindow;
     const QWidget *anchor = parent && parent->isVisible() ? parent->window() : nullptr;
     settingsWindow->adjustSize();
-    const QRect area = anchor ? anchor->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect area =
+        anchor ? anchor->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
     settingsWindow->move(area.center() - settingsWindow->rect().center());
     settingsWindow->exec();
     if (settingsWindow->discarded())

@@ -31,8 +31,8 @@ class frmcfg;
 /// The calculator windows, in the order in which close-all discards them.
 enum class Calculator { Tone, Ink, Formats, Measures, Paper };
 
-inline constexpr std::array<Calculator, 5> closeAllOrder = {Calculator::Tone, Calculator::Ink, Calculator::Formats,
-                                                            Calculator::Measures, Calculator::Paper};
+inline constexpr std::array<Calculator, 5> closeAllOrder = {
+    Calculator::Tone, Calculator::Ink, Calculator::Formats, Calculator::Measures, Calculator::Paper};
 
 /// What a calculator window offers the workspace, besides being a QWidget.
 class WorkspaceWindow

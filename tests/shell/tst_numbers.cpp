@@ -110,7 +110,8 @@ void tst_Numbers::patterns_data()
     QTest::newRow("###0.00 MB: 1,5 gives 1,50 MB") << "###0.00 MB" << 1.5 << "1,50 MB";
     QTest::newRow("###0.00 MB: no grouping") << "###0.00 MB" << 12345.678 << "12345,68 MB";
     QTest::newRow("##,##0.00 zł: 1234,5 is grouped") << "##,##0.00 zł" << 1234.5 << "1 234,50 zł";
-    QTest::newRow("##,##0.00 zł: millions get two groups") << "##,##0.00 zł" << 1234567.891 << "1 234 567,89 zł";
+    QTest::newRow("##,##0.00 zł: millions get two groups")
+        << "##,##0.00 zł" << 1234567.891 << "1 234 567,89 zł";
     QTest::newRow("##,##0.00 zł: under a thousand") << "##,##0.00 zł" << 118.95 << "118,95 zł";
     QTest::newRow("##,##0.00 zł: zero") << "##,##0.00 zł" << 0.0 << "0,00 zł";
     QTest::newRow("0\\%: 52,4 gives 52% unscaled") << "0\\%" << 52.4 << "52%";
@@ -236,7 +237,8 @@ void tst_Numbers::localeFallsBackToPolish()
     QCOMPARE(userLocale(QLocale::c()).language(), QLocale::Polish);
     QCOMPARE(userLocale(QLocale(QLocale::German)).language(), QLocale::German);
     QCOMPARE(NumberFormat::fromLocale(userLocale(QLocale::c())), NumberFormat::polish());
-    QCOMPARE(formatPattern(1234.5, u"##,##0.00 zł", NumberFormat::polish()), QStringLiteral("1\u00a0234,50 zł"));
+    QCOMPARE(formatPattern(1234.5, u"##,##0.00 zł", NumberFormat::polish()),
+             QStringLiteral("1\u00a0234,50 zł"));
 }
 
 void tst_Numbers::defaultTextsFollowAPointLocale()

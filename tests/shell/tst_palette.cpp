@@ -25,8 +25,14 @@ private Q_SLOTS:
     void closingThePaletteEndsTheProgram();
 
 private:
-    PaletteButton *button(int index) { return m_palette->findChild<PaletteButton *>(QStringLiteral("Image1_%1").arg(index)); }
-    QWidget *pressed(int index) { return m_palette->findChild<QWidget *>(QStringLiteral("Image2_%1").arg(index)); }
+    PaletteButton *button(int index)
+    {
+        return m_palette->findChild<PaletteButton *>(QStringLiteral("Image1_%1").arg(index));
+    }
+    QWidget *pressed(int index)
+    {
+        return m_palette->findChild<QWidget *>(QStringLiteral("Image2_%1").arg(index));
+    }
 
     std::unique_ptr<WorkspaceFixture> m_fixture;
     std::unique_ptr<frmtiskal> m_palette;
@@ -38,9 +44,8 @@ void tst_Palette::init()
     m_log.clear();
     m_fixture = std::make_unique<WorkspaceFixture>();
     registerRecordingWindows(m_fixture->workspace, &m_log);
-    m_fixture->workspace.setAboutWindow([this](QWidget *parent) {
-        m_log.append(QStringLiteral("about over ") + parent->objectName());
-    });
+    m_fixture->workspace.setAboutWindow(
+        [this](QWidget *parent) { m_log.append(QStringLiteral("about over ") + parent->objectName()); });
     m_palette = std::make_unique<frmtiskal>(m_fixture->workspace);
     m_palette->show();
 }
@@ -134,7 +139,8 @@ void tst_Palette::buttonsWithoutAWindowDoNothing()
     WorkspaceFixture bare;
     frmtiskal palette(bare.workspace);
     for (int index = 0; index < 7; ++index)
-        QTest::mouseClick(palette.findChild<QWidget *>(QStringLiteral("Image1_%1").arg(index)), Qt::LeftButton);
+        QTest::mouseClick(palette.findChild<QWidget *>(QStringLiteral("Image1_%1").arg(index)),
+                          Qt::LeftButton);
     for (Calculator kind : closeAllOrder)
         QCOMPARE(bare.workspace.window(kind), nullptr);
 }

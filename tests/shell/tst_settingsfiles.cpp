@@ -42,8 +42,7 @@ private:
 
 void tst_SettingsFiles::defaultsAreWrittenByteForByte()
 {
-    QCOMPARE(encodeNumbers(Settings::defaults()).toHex(' '),
-             QByteArray("40,80,22,22,3.5,1\r\n").toHex(' '));
+    QCOMPARE(encodeNumbers(Settings::defaults()).toHex(' '), QByteArray("40,80,22,22,3.5,1\r\n").toHex(' '));
     QCOMPARE(encodeLists(ListTexts::defaults()), QByteArray("\"maszyna\",\"farba\"\r\n"));
 }
 
@@ -57,11 +56,10 @@ void tst_SettingsFiles::listsAreWrittenInWindows1250()
 {
     const ListTexts lists{QStringLiteral("Ząbkowice\r\nŁódź"), QStringLiteral("Żółć")};
     // ą B9, Ł A3, ó F3, d, ź 9F, Ż AF, ł B3, ć E6
-    QCOMPARE(encodeLists(lists).toHex(' '),
-             QByteArray("\"Z\xb9"
-                        "bkowice\r\n\xa3\xf3"
-                        "d\x9f\",\"\xaf\xf3\xb3\xe6\"\r\n")
-                 .toHex(' '));
+    QCOMPARE(encodeLists(lists).toHex(' '), QByteArray("\"Z\xb9"
+                                                       "bkowice\r\n\xa3\xf3"
+                                                       "d\x9f\",\"\xaf\xf3\xb3\xe6\"\r\n")
+                                                .toHex(' '));
 }
 
 void tst_SettingsFiles::cp1250RoundTrip()
@@ -101,11 +99,13 @@ void tst_SettingsFiles::readsTheFieldsAsTheFormatDefines_data()
 
     QTest::newRow("one line") << QByteArray("37.5,80,22,22,3.5,1\r\n") << 37.5 << 1;
     QTest::newRow("no line end after the last field") << QByteArray("40,80,22,22,3.5,0") << 40.0 << 0;
-    QTest::newRow("fields on separate lines") << QByteArray("40\r\n80\r\n22\r\n22\r\n3.5\r\n1\r\n") << 40.0 << 1;
+    QTest::newRow("fields on separate lines")
+        << QByteArray("40\r\n80\r\n22\r\n22\r\n3.5\r\n1\r\n") << 40.0 << 1;
     QTest::newRow("blanks around fields") << QByteArray(" 40 , 80,22,22,3.5, 1\r\n") << 40.0 << 1;
     QTest::newRow("a quoted number") << QByteArray("\"50\",80,22,22,3.5,1\r\n") << 50.0 << 1;
     QTest::newRow("extra fields are not read") << QByteArray("40,80,22,22,3.5,1,99\r\n") << 40.0 << 1;
-    QTest::newRow("an exponent, as very large values are written") << QByteArray("1E+2,80,22,22,3.5,1") << 100.0 << 1;
+    QTest::newRow("an exponent, as very large values are written")
+        << QByteArray("1E+2,80,22,22,3.5,1") << 100.0 << 1;
     QTest::newRow("a unit that rounds half to even") << QByteArray("40,80,22,22,3.5,2.5") << 40.0 << 2;
     QTest::newRow("any other unit number") << QByteArray("40,80,22,22,3.5,-7") << 40.0 << -7;
 }
@@ -131,17 +131,18 @@ void tst_SettingsFiles::badNumbersFilesFail_data()
 
     // The values before are 1, 2, 3, 4, 5 and 6; fields read before the failure replace them.
     QTest::newRow("an empty file") << QByteArray() << int(FileFailure::TooFewFields) << 1.0 << 5.0;
-    QTest::newRow("five fields only") << QByteArray("37.5,80,22,22,3.5\r\n") << int(FileFailure::TooFewFields) << 37.5
-                                      << 3.5;
-    QTest::newRow("a letter in a field") << QByteArray("40,8o,22,22,3.5,1\r\n") << int(FileFailure::NotANumber) << 40.0
-                                         << 5.0;
-    QTest::newRow("an empty field") << QByteArray("40,,22,22,3.5,1\r\n") << int(FileFailure::NotANumber) << 40.0 << 5.0;
-    QTest::newRow("binary bytes") << QByteArray("\x01\xff\x00\x13,\x80", 6) << int(FileFailure::NotANumber) << 1.0
-                                  << 5.0;
-    QTest::newRow("a unit beyond 16 bits") << QByteArray("40,80,22,22,3.5,40000") << int(FileFailure::OutOfRange)
-                                           << 40.0 << 3.5;
-    QTest::newRow("a number beyond a double") << QByteArray("1e999,80,22,22,3.5,1") << int(FileFailure::NotANumber)
-                                              << 1.0 << 5.0;
+    QTest::newRow("five fields only")
+        << QByteArray("37.5,80,22,22,3.5\r\n") << int(FileFailure::TooFewFields) << 37.5 << 3.5;
+    QTest::newRow("a letter in a field")
+        << QByteArray("40,8o,22,22,3.5,1\r\n") << int(FileFailure::NotANumber) << 40.0 << 5.0;
+    QTest::newRow("an empty field") << QByteArray("40,,22,22,3.5,1\r\n") << int(FileFailure::NotANumber)
+                                    << 40.0 << 5.0;
+    QTest::newRow("binary bytes") << QByteArray("\x01\xff\x00\x13,\x80", 6) << int(FileFailure::NotANumber)
+                                  << 1.0 << 5.0;
+    QTest::newRow("a unit beyond 16 bits")
+        << QByteArray("40,80,22,22,3.5,40000") << int(FileFailure::OutOfRange) << 40.0 << 3.5;
+    QTest::newRow("a number beyond a double")
+        << QByteArray("1e999,80,22,22,3.5,1") << int(FileFailure::NotANumber) << 1.0 << 5.0;
 }
 
 void tst_SettingsFiles::badNumbersFilesFail()
@@ -242,7 +243,8 @@ void tst_SettingsFiles::listsSplit_data()
 
     QTest::newRow("one entry") << "maszyna" << QStringList{"maszyna"};
     QTest::newRow("an empty text gives one empty entry") << "" << QStringList{""};
-    QTest::newRow("a trailing line break gives an empty last entry") << "A\r\nB\r\n" << QStringList{"A", "B", ""};
+    QTest::newRow("a trailing line break gives an empty last entry") << "A\r\nB\r\n"
+                                                                     << QStringList{"A", "B", ""};
     QTest::newRow("two line breaks give an empty entry between") << "A\r\n\r\nB" << QStringList{"A", "", "B"};
     QTest::newRow("a LF without CR stays inside its entry") << "A\nB" << QStringList{"A\nB"};
     QTest::newRow("the character after a CR is skipped, whatever it is") << "A\rXB" << QStringList{"A", "B"};
@@ -261,9 +263,12 @@ void tst_SettingsFiles::folderGetsOneSeparator_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("a folder gets a separator") << "/opt/tiskal" << "/opt/tiskal/";
-    QTest::newRow("the root keeps its one separator") << "/" << "/";
-    QTest::newRow("a folder that ends in a separator stays") << "/opt/tiskal/" << "/opt/tiskal/";
+    QTest::newRow("a folder gets a separator") << "/opt/tiskal"
+                                               << "/opt/tiskal/";
+    QTest::newRow("the root keeps its one separator") << "/"
+                                                      << "/";
+    QTest::newRow("a folder that ends in a separator stays") << "/opt/tiskal/"
+                                                             << "/opt/tiskal/";
 }
 
 void tst_SettingsFiles::folderGetsOneSeparator()

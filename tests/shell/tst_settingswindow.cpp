@@ -186,9 +186,8 @@ void tst_SettingsWindow::anulujKeepsWhatWasTyped()
         setField(window, "Text1", QStringLiteral("55"));
         click(window, "Command2");
     });
-    withSettingsWindow([](QWidget *window) {
-        QCOMPARE(control<QLineEdit>(window, "Text1")->text(), QStringLiteral("55"));
-    });
+    withSettingsWindow(
+        [](QWidget *window) { QCOMPARE(control<QLineEdit>(window, "Text1")->text(), QStringLiteral("55")); });
     QCOMPARE(workspace().settings().pole1, 40.0);
     QVERIFY(!QFile::exists(m_fixture->folder() + numbersFileName));
 }
@@ -200,9 +199,8 @@ void tst_SettingsWindow::theCloseBoxDiscardsWhatWasTyped()
         window->close();
     });
     m_fixture->writeFile(numbersFileName, "45,80,22,22,3.5,1\r\n");
-    withSettingsWindow([](QWidget *window) {
-        QCOMPARE(control<QLineEdit>(window, "Text1")->text(), QStringLiteral("45"));
-    });
+    withSettingsWindow(
+        [](QWidget *window) { QCOMPARE(control<QLineEdit>(window, "Text1")->text(), QStringLiteral("45")); });
 }
 
 void tst_SettingsWindow::aPriceUnitOfZeroSelectsSquareCentimetres()

@@ -88,7 +88,8 @@ void tst_Workspace::closeAllDiscardsInOrder()
     m_log.clear();
     workspace().closeAll();
     // Opening the paper window created the tone values and measures windows as well.
-    QCOMPARE(m_log, (QStringList{"close tone", "close ink", "close formats", "close measures", "close paper"}));
+    QCOMPARE(m_log,
+             (QStringList{"close tone", "close ink", "close formats", "close measures", "close paper"}));
     for (Calculator kind : closeAllOrder)
         QCOMPARE(workspace().window(kind), nullptr);
 }
@@ -167,7 +168,8 @@ void tst_Workspace::aSettingsWindowThatCannotBeCreatedReportsItsNumber()
 {
     m_fixture->writeFile(numbersFileName, "40,eighty,22,22,3.5,1\r\n");
     QVERIFY(!workspace().showSettingsWindow(nullptr));
-    QCOMPARE(m_fixture->dialogs->takeShown(), (QList<ShownMessage>{{QStringLiteral("Błąd"), QStringLiteral("Błąd nr 3")}}));
+    QCOMPARE(m_fixture->dialogs->takeShown(),
+             (QList<ShownMessage>{{QStringLiteral("Błąd"), QStringLiteral("Błąd nr 3")}}));
     // The values read before the failure are kept.
     QCOMPARE(workspace().settings().pole1, 40.0);
 }

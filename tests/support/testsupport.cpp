@@ -106,11 +106,16 @@ namespace tiskal::test {
 QString kindName(Calculator kind)
 {
     switch (kind) {
-    case Calculator::Tone: return QStringLiteral("tone");
-    case Calculator::Ink: return QStringLiteral("ink");
-    case Calculator::Formats: return QStringLiteral("formats");
-    case Calculator::Measures: return QStringLiteral("measures");
-    case Calculator::Paper: return QStringLiteral("paper");
+    case Calculator::Tone:
+        return QStringLiteral("tone");
+    case Calculator::Ink:
+        return QStringLiteral("ink");
+    case Calculator::Formats:
+        return QStringLiteral("formats");
+    case Calculator::Measures:
+        return QStringLiteral("measures");
+    case Calculator::Paper:
+        return QStringLiteral("paper");
     }
     return {};
 }
