@@ -1,9 +1,14 @@
 #include "tone/registration.h"
 
+#include "shell/workspace.h"
+#include "tone/frmglowne.h"
+
 namespace tiskal {
 
-void registerTone(Workspace &)
+void registerTone(Workspace &workspace)
 {
+    workspace.registerCalculator(Calculator::Tone,
+                                 [](Workspace &ws) -> QWidget * { return new frmglowne(ws); });
 }
 
 } // namespace tiskal

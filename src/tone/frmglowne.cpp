@@ -1,0 +1,483 @@
+#include "tone/frmglowne.h"
+
+#include "report/reportactions.h"
+#include "shell/controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tiskal {
+
+namespace {
+
+constexpr int densityChars = 4;
+constexpr int opisChars = 45;
+constexpr int dataChars = 20;
+
+const QColor cyanInk(0, 255, 255);
+const QColor magentaInk(128, 0, 128);
+const QColor yellowInk(255, 255, 0);
+const QColor navy(0, 0, 128);
+const QColor lineGrey(224, 224, 224);
+
+const QStringList builtInMachines = {
+    QStringLiteral("maszyna A"), QStringLiteral("maszyna B"), QStringLiteral("maszyna C"),
+    QStringLiteral("maszyna D"), QStringLiteral("maszyna E"), QStringLiteral("Heidelberg"),
+    QStringLiteral("Roland"),    QStringLiteral("Dominant"),  QStringLiteral("Romayor"),
+    QStringLiteral("KBA"),       QStringLiteral("Komori"),    QStringLiteral("Miller"),
+    QStringLiteral("Planeta"),   QStringLiteral("Solna"),
+};
+const QStringList builtInInks = {QStringLiteral("Coates"), QStringLiteral("Siegwerk"),
+                                 QStringLiteral("Huber"), QStringLiteral("Hartmann"),
+                                 QStringLiteral("SunChemical")};
+
+template<class T>
+T *named(T *control, const QString &name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
+QLabel *label(const QString &caption, const QString &name)
+{
+    return named(new QLabel(caption), name);
+}
+
+QLabel *heading(const QString &caption, const QString &name)
+{
+    QLabel *heading = label(caption, name);
+    heading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    return heading;
+}
+
+QLineEdit *densityField(const QString &name)
+{
+    auto *field = named(new QLineEdit, name);
+    field->setFixedWidth(twips(600));
+    limitTyping(field, densityChars);
+    selectAllOnFocus(field);
+    return field;
+}
+
+QLabel *outputLabel(const QString &name)
+{
+    QLabel *output = label(noValue, name);
+    output->setAlignment(Qt::AlignCenter);
+    output->setMinimumWidth(twips(660));
+    return output;
+}
+
+QLabel *boldOutputLabel(const QString &name, const QColor &colour = QColor())
+{
+    QLabel *output = outputLabel(name);
+    QFont bold = output->font();
+    bold.setBold(true);
+    output->setFont(bold);
+    if (colour.isValid())
+        setTextColour(output, colour);
+    return output;
+}
+
+// A thin light grey line; `vertical` ones separate the column groups, the others the headings
+// from the rows.
+QFrame *line(const QString &name, bool vertical)
+{
+    auto *line = named(new QFrame, name);
+    setBackgroundColour(line, lineGrey);
+    if (vertical)
+        line->setFixedWidth(1);
+    else
+        line->setFixedHeight(1);
+    return line;
+}
+
+QPushButton *button(const QString &caption, const QString &name)
+{
+    auto *button = named(new QPushButton(caption), name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+frmglowne::frmglowne(Workspace &workspace)
+    : m_workspace(workspace)
+{
+    setObjectName(QStringLiteral("frmglowne"));
+    setWindowTitle(QStringLiteral(" Tiskal - Wartości tonalne"));
+    setFixedWindowFlags(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(createTopRows());
+    layout->addSpacing(twips(60));
+    layout->addLayout(createGrid());
+    layout->addSpacing(twips(60));
+    layout->addLayout(createButtons());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connectControls();
+    setTabOrder();
+}
+
+QLayout *frmglowne::createTopRows()
+{
+    txtopis = named(new QLineEdit, QStringLiteral("txtopis"));
+    limitTyping(txtopis, opisChars);
+    selectAllOnFocus(txtopis);
+    txtdata = named(new QLineEdit, QStringLiteral("txtdata"));
+    limitTyping(txtdata, dataChars);
+    txtdata->setFixedWidth(twips(1200));
+
+    cbomaszyna = named(new QComboBox, QStringLiteral("cbomaszyna"));
+    cbofarba = named(new QComboBox, QStringLiteral("cbofarba"));
+    for (QComboBox *list : {cbomaszyna, cbofarba}) {
+        list->setEditable(true);
+        // Typing a name picks nothing and adds nothing: the lists change only in the settings.
+        list->setInsertPolicy(QComboBox::NoInsert);
+        list->lineEdit()->installEventFilter(this);
+    }
+    cbomaszyna->addItems(builtInMachines);
+    cbomaszyna->setCurrentIndex(-1);
+    cbomaszyna->setEditText(QStringLiteral("cbomaszyna"));
+    cbofarba->addItems(builtInInks);
+    cbofarba->setCurrentIndex(-1);
+    cbofarba->setEditText(QString());
+
+    auto *lblOpis = label(QStringLiteral("&opis danych:"), QStringLiteral("lblOpis"));
+    auto *Label10 = label(QStringLiteral("d&ata:"), QStringLiteral("Label10"));
+    auto *Label15 = label(QStringLiteral("ma&szyna:"), QStringLiteral("Label15"));
+    auto *Label16 = label(QStringLiteral("&farba:"), QStringLiteral("Label16"));
+    lblOpis->setBuddy(txtopis);
+    Label10->setBuddy(txtdata);
+    Label15->setBuddy(cbomaszyna);
+    Label16->setBuddy(cbofarba);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(lblOpis, 0, 0);
+    grid->addWidget(txtopis, 0, 1);
+    grid->addWidget(Label10, 0, 2);
+    grid->addWidget(txtdata, 0, 3);
+    grid->addWidget(Label15, 1, 0);
+    grid->addWidget(cbomaszyna, 1, 1);
+    grid->addWidget(Label16, 1, 2);
+    grid->addWidget(cbofarba, 1, 3);
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
+void frmglowne::createGridControls()
+{
+    txtC40in = densityField(QStringLiteral("txtC40in"));
+    txtC80in = densityField(QStringLiteral("txtC80in"));
+    txtC100in = densityField(QStringLiteral("txtC100in"));
+    txtM40in = densityField(QStringLiteral("txtM40in"));
+    txtM80in = densityField(QStringLiteral("txtM80in"));
+    txtM100in = densityField(QStringLiteral("txtM100in"));
+    txtY40in = densityField(QStringLiteral("txtY40in"));
+    txtY80in = densityField(QStringLiteral("txtY80in"));
+    txtY100in = densityField(QStringLiteral("txtY100in"));
+    txtK40in = densityField(QStringLiteral("txtK40in"));
+    txtK80in = densityField(QStringLiteral("txtK80in"));
+    txtK100in = densityField(QStringLiteral("txtK100in"));
+
+    lblC40out = outputLabel(QStringLiteral("lblC40out"));
+    lblC80out = outputLabel(QStringLiteral("lblC80out"));
+    lblC40pout = boldOutputLabel(QStringLiteral("lblC40pout"), navy);
+    lblC80pout = boldOutputLabel(QStringLiteral("lblC80pout"), navy);
+    lblCkon = boldOutputLabel(QStringLiteral("lblCkon"));
+    lblM40out = outputLabel(QStringLiteral("lblM40out"));
+    lblM80out = outputLabel(QStringLiteral("lblM80out"));
+    lblM40pout = boldOutputLabel(QStringLiteral("lblM40pout"), navy);
+    lblM80pout = boldOutputLabel(QStringLiteral("lblM80pout"), navy);
+    lblMkon = boldOutputLabel(QStringLiteral("lblMkon"));
+    lblY40out = outputLabel(QStringLiteral("lblY40out"));
+    lblY80out = outputLabel(QStringLiteral("lblY80out"));
+    lblY40pout = boldOutputLabel(QStringLiteral("lblY40pout"), navy);
+    lblY80pout = boldOutputLabel(QStringLiteral("lblY80pout"), navy);
+    lblYkon = boldOutputLabel(QStringLiteral("lblYkon"));
+    lblK40out = outputLabel(QStringLiteral("lblK40out"));
+    lblK80out = outputLabel(QStringLiteral("lblK80out"));
+    lblK40pout = boldOutputLabel(QStringLiteral("lblK40pout"), navy);
+    lblK80pout = boldOutputLabel(QStringLiteral("lblK80pout"), navy);
+    lblKkon = boldOutputLabel(QStringLiteral("lblKkon"));
+
+    m_rows = {{
+        {txtC40in, txtC80in, txtC100in, lblC40out, lblC80out, lblC40pout, lblC80pout, lblCkon},
+        {txtM40in, txtM80in, txtM100in, lblM40out, lblM80out, lblM40pout, lblM80pout, lblMkon},
+        {txtY40in, txtY80in, txtY100in, lblY40out, lblY80out, lblY40pout, lblY80pout, lblYkon},
+        {txtK40in, txtK80in, txtK100in, lblK40out, lblK80out, lblK40pout, lblK80pout, lblKkon},
+    }};
+}
+
+QGridLayout *frmglowne::createGrid()
+{
+    createGridControls();
+
+    // Columns: row captions, three densities, a line, two tone values, a line, two increases,
+    // a line, the contrast.
+    enum Column {
+        Caption,
+        Density1,
+        Density2,
+        DensityS,
+        Line1,
+        Value1,
+        Value2,
+        Line2,
+        Increase1,
+        Increase2,
+        Line3,
+        Contrast
+    };
+    enum GridRow { GroupHeadings, ColumnHeadings, HeadingLine, FirstColourRow };
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(twips(60));
+    grid->setVerticalSpacing(twips(45));
+
+    cmdtrf = button(QStringLiteral("=>"), QStringLiteral("cmdtrf"));
+    Command1 = button(QStringLiteral("%"), QStringLiteral("Command1"));
+    for (QPushButton *small : {cmdtrf, Command1})
+        small->setFixedSize(twips(375), twips(300));
+    auto *smallButtons = new QHBoxLayout;
+    smallButtons->setSpacing(twips(45));
+    smallButtons->addWidget(cmdtrf);
+    smallButtons->addWidget(Command1);
+    smallButtons->addStretch();
+    grid->addLayout(smallButtons, GroupHeadings, Caption, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
+
+    auto *Label8 = heading(QStringLiteral("gęstości optyczne pól"), QStringLiteral("Label8"));
+    auto *Label12 = heading(QStringLiteral("wartość tonalna pól"), QStringLiteral("Label12"));
+    auto *Label9 = heading(QStringLiteral("przyrost wartości tonalnych pól"), QStringLiteral("Label9"));
+    for (QLabel *group : {Label12, Label9})
+        group->setWordWrap(true);
+    grid->addWidget(Label8, GroupHeadings, Density1, 1, 3);
+    grid->addWidget(Label12, GroupHeadings, Value1, 1, 2);
+    grid->addWidget(Label9, GroupHeadings, Increase1, 1, 2);
+    auto *Label11 = heading(QStringLiteral("kontrast względny"), QStringLiteral("Label11"));
+    Label11->setWordWrap(true);
+    grid->addWidget(Label11, GroupHeadings, Contrast, 2, 1);
+
+    Label5 = heading(QStringLiteral("40%"), QStringLiteral("Label5"));
+    Label6 = heading(QStringLiteral("80%"), QStringLiteral("Label6"));
+    Label13 = heading(QStringLiteral("40%"), QStringLiteral("Label13"));
+    Label14 = heading(QStringLiteral("80%"), QStringLiteral("Label14"));
+    Label18 = heading(QStringLiteral("40%"), QStringLiteral("Label18"));
+    Label19 = heading(QStringLiteral("80%"), QStringLiteral("Label19"));
+    grid->addWidget(Label5, ColumnHeadings, Density1);
+    grid->addWidget(Label6, ColumnHeadings, Density2);
+    grid->addWidget(heading(QStringLiteral("100%"), QStringLiteral("Label7")), ColumnHeadings, DensityS);
+    grid->addWidget(Label13, ColumnHeadings, Value1);
+    grid->addWidget(Label14, ColumnHeadings, Value2);
+    grid->addWidget(Label18, ColumnHeadings, Increase1);
+    grid->addWidget(Label19, ColumnHeadings, Increase2);
+
+    const int lastRow = FirstColourRow + int(m_rows.size()) - 1;
+    grid->addWidget(line(QStringLiteral("Line1"), false), HeadingLine, Density1, 1, 3);
+    grid->addWidget(line(QStringLiteral("Line2"), false), HeadingLine, Value1, 1, 2);
+    grid->addWidget(line(QStringLiteral("Line3"), false), HeadingLine, Increase1, 1, 4);
+    grid->addWidget(line(QStringLiteral("Line4"), true), GroupHeadings, Line1, lastRow + 1, 1);
+    grid->addWidget(line(QStringLiteral("Line5"), true), GroupHeadings, Line2, lastRow + 1, 1);
+    grid->addWidget(line(QStringLiteral("Line6"), true), GroupHeadings, Line3, lastRow + 1, 1);
+
+    const std::array<QLabel *, 4> captions = {
+        label(QStringLiteral("&Cyan:"), QStringLiteral("Label1")),
+        label(QStringLiteral("&Magenta:"), QStringLiteral("Label2")),
+        label(QStringLiteral("&Yellow:"), QStringLiteral("Label3")),
+        label(QStringLiteral("&Black:"), QStringLiteral("Label4")),
+    };
+    setTextColour(captions[0], cyanInk);
+    setTextColour(captions[1], magentaInk);
+    setTextColour(captions[2], yellowInk);
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const Row &row = m_rows[i];
+        const int r = FirstColourRow + int(i);
+        captions[i]->setBuddy(row.firstPatch);
+        grid->addWidget(captions[i], r, Caption);
+        grid->addWidget(row.firstPatch, r, Density1);
+        grid->addWidget(row.secondPatch, r, Density2);
+        grid->addWidget(row.solid, r, DensityS);
+        grid->addWidget(row.toneValue1, r, Value1);
+        grid->addWidget(row.toneValue2, r, Value2);
+        grid->addWidget(row.increase1, r, Increase1);
+        grid->addWidget(row.increase2, r, Increase2);
+        grid->addWidget(row.contrast, r, Contrast);
+    }
+    return grid;
+}
+
+QLayout *frmglowne::createButtons()
+{
+    cmdwyczyść = button(QStringLiteral("&wyczyść"), QStringLiteral("cmdwyczyść"));
+    cmdzachowaj = button(QStringLiteral("&zachowaj"), QStringLiteral("cmdzachowaj"));
+    cmdkopiuj = button(QStringLiteral("&kopiuj"), QStringLiteral("cmdkopiuj"));
+    cmddruk = button(QStringLiteral("&drukuj"), QStringLiteral("cmddruk"));
+    chkdołącz = named(new QCheckBox(QStringLiteral("dołączaj parametry farb")), QStringLiteral("chkdołącz"));
+    chkdołdopl = named(new QCheckBox(QStringLiteral("dodawaj do pliku")), QStringLiteral("chkdołdopl"));
+
+    auto *checks = new QVBoxLayout;
+    checks->setSpacing(0);
+    checks->addWidget(chkdołącz);
+    checks->addWidget(chkdołdopl);
+    auto *row = new QHBoxLayout;
+    for (QPushButton *action : {cmdwyczyść, cmdzachowaj, cmdkopiuj, cmddruk})
+        row->addWidget(action);
+    row->addStretch();
+    row->addLayout(checks);
+    return row;
+}
+
+void frmglowne::connectControls()
+{
+    for (ToneColour colour : toneColours) {
+        const Row &row = m_rows[static_cast<std::size_t>(colour)];
+        const std::array<std::pair<QLineEdit *, ToneField>, 3> fields = {
+            {{row.firstPatch, ToneField::FirstPatch},
+             {row.secondPatch, ToneField::SecondPatch},
+             {row.solid, ToneField::Solid}}};
+        for (const auto &[field, role] : fields) {
+            const ToneMask mask = ToneMask::forField(colour, role);
+            connect(field, &QLineEdit::textChanged, this, [this, mask] { przeliczTony(mask); });
+        }
+    }
+    connect(Command1, &QPushButton::clicked, this, &frmglowne::showSettingsAndRecompute);
+    connect(cmdtrf, &QPushButton::clicked, this, &frmglowne::transferSolids);
+    connect(cmdwyczyść, &QPushButton::clicked, this, &frmglowne::wyczysc);
+    connect(cmdzachowaj, &QPushButton::clicked, this,
+            [this] { saveReport(m_workspace, this, false, chkdołdopl->isChecked()); });
+    connect(cmdkopiuj, &QPushButton::clicked, this, [this] { copyReport(m_workspace, false); });
+    connect(cmddruk, &QPushButton::clicked, this, [this] { printReport(m_workspace, this, false); });
+}
+
+void frmglowne::setTabOrder()
+{
+    QList<QWidget *> order = {txtopis, txtdata, cbomaszyna, cbofarba, cmdtrf, Command1};
+    for (const Row &row : m_rows)
+        order << row.firstPatch << row.secondPatch << row.solid;
+    order << cmdwyczyść << cmdzachowaj << cmdkopiuj << cmddruk << chkdołącz << chkdołdopl;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void frmglowne::load()
+{
+    m_workspace.wczytajUstawienia();
+    txtdata->setText(m_workspace.locale().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+void frmglowne::applySettings(const Settings &settings)
+{
+    const auto setHeadings = [this](std::optional<double> value, std::initializer_list<QLabel *> headings) {
+        // A value the settings file did not give leaves the headings as they are.
+        if (!value)
+            return;
+        const QString caption = plainNumber(*value, m_workspace.numbers()) + u'%';
+        for (QLabel *heading : headings)
+            heading->setText(caption);
+    };
+    setHeadings(settings.pole1, {Label5, Label13, Label18});
+    setHeadings(settings.pole2, {Label6, Label14, Label19});
+}
+
+void frmglowne::fillLists(const ListTexts &lists)
+{
+    wypelnijListe(cbomaszyna, lists.machines);
+    wypelnijListe(cbofarba, lists.inks);
+}
+
+void frmglowne::przeliczTony(ToneMask maska)
+{
+    ToneInput input;
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        input.densities[i] = {m_rows[i].firstPatch->text(), m_rows[i].secondPatch->text(),
+                              m_rows[i].solid->text()};
+    input.pole1 = m_workspace.settings().pole1;
+    input.pole2 = m_workspace.settings().pole2;
+
+    const ToneResult result = tiskal::przeliczTony(input, maska, m_workspace.numbers());
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const Row &row = m_rows[i];
+        if (const std::optional<FirstPatchLabels> &first = result[i].firstPatch) {
+            row.toneValue1->setText(first->toneValue);
+            row.increase1->setText(first->increase);
+        }
+        if (const std::optional<SecondPatchLabels> &second = result[i].secondPatch) {
+            row.toneValue2->setText(second->toneValue);
+            row.increase2->setText(second->increase);
+            row.contrast->setText(second->contrast);
+        }
+    }
+}
+
+bool frmglowne::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool onAList = watched == cbomaszyna->lineEdit() || watched == cbofarba->lineEdit();
+    if (onAList && event->type() == QEvent::MouseButtonDblClick) {
+        // The settings window renews the headings and lists itself when confirmed; the results
+        // follow the new patch values at the next density change. When it cannot be opened the
+        // workspace has reported why.
+        m_workspace.showSettingsWindow(this);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmglowne::showSettingsAndRecompute()
+{
+    // When the settings window cannot be opened the workspace has shown why ("Błąd nr ");
+    // nothing changed, and everything typed in the program stays.
+    if (m_workspace.showSettingsWindow(this))
+        przeliczTony(ToneMask::all());
+}
+
+void frmglowne::transferSolids()
+{
+    if (auto *ink = dynamic_cast<SolidDensityReceiver *>(m_workspace.ensure(Calculator::Ink)))
+        ink->receiveSolids({txtC100in->text(), txtM100in->text(), txtY100in->text()});
+}
+
+void frmglowne::receiveSolids(const SolidDensityTexts &solids)
+{
+    txtC100in->setText(solids.cyan);
+    txtM100in->setText(solids.magenta);
+    txtY100in->setText(solids.yellow);
+}
+
+void frmglowne::wyczysc()
+{
+    for (const Row &row : m_rows) {
+        row.firstPatch->clear();
+        row.secondPatch->clear();
+        row.solid->clear();
+    }
+    txtopis->clear();
+    przeliczTony(ToneMask::all());
+}
+
+ToneReportData frmglowne::toneReportData() const
+{
+    ToneReportData data;
+    data.opis = txtopis->text();
+    data.data = txtdata->text();
+    data.maszyna = cbomaszyna->currentText();
+    data.farba = cbofarba->currentText();
+    data.heading1 = Label5->text();
+    data.heading2 = Label6->text();
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const Row &row = m_rows[i];
+        data.rows[i] = {row.firstPatch->text(), row.secondPatch->text(), row.solid->text(),
+                        row.increase1->text(),  row.increase2->text(),   row.contrast->text()};
+    }
+    data.includeInk = chkdołącz->isChecked();
+    return data;
+}
+
+} // namespace tiskal
