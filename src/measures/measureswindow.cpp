@@ -1,0 +1,337 @@
+#include "measures/measureswindow.h"
+
+#include "measures/conversion.h"
+#include "measures/scan.h"
+#include "shell/controls.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <functional>
+
+namespace tiskal {
+
+namespace {
+
+const QColor windowGrey(192, 192, 192);
+const QColor lengthWhite(255, 255, 255);
+const QColor lengthRed(255, 0, 0);
+const QString loadFailurePrefix = QStringLiteral("Bład ljed");
+const QString loadFailureTitle = QStringLiteral("Oj");
+
+// Runs an action whenever an event of one type reaches a control; the control then handles
+// the event as usual.
+class EventHook : public QObject
+{
+public:
+    EventHook(QWidget *control, QEvent::Type type, std::function<void()> action)
+        : QObject(control)
+        , m_type(type)
+        , m_action(std::move(action))
+    {
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            m_action();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_action;
+};
+
+template<class T>
+T *named(T *control, const QString &name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
+QLineEdit *entryField(const QString &name, const QString &text)
+{
+    auto *field = named(new QLineEdit(text), name);
+    field->setFixedWidth(twips(1800));
+    selectAllOnFocus(field);
+    return field;
+}
+
+QLabel *caption(const QString &text, const QString &name, QWidget *buddy = nullptr)
+{
+    auto *label = named(new QLabel(text), name);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QFrame *separatorLine()
+{
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QLabel *resultLabel(const QString &name, qreal enlargement)
+{
+    auto *label = named(new QLabel(noValue), name);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * enlargement);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+frmjedn::frmjedn(Workspace &workspace, QWidget *parent)
+    : QWidget(parent)
+    , m_workspace(workspace)
+{
+    setObjectName(QStringLiteral("frmjedn"));
+    setWindowTitle(QStringLiteral("Tiskal - Miary"));
+    setFixedWindowFlags(this);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, windowGrey);
+    setPalette(grey);
+    setAutoFillBackground(true);
+
+    tabjedn = named(new QTabWidget, QStringLiteral("tabjedn"));
+    tabjedn->addTab(createUnitsTab(), QStringLiteral(" j&ednostki "));
+    tabjedn->addTab(createScanTab(), QStringLiteral("r&ozmiar pliku"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tabjedn);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connectControls();
+}
+
+QWidget *frmjedn::createUnitsTab()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    txtmm = entryField(QStringLiteral("txtmm"), QStringLiteral("0"));
+    txtcm = entryField(QStringLiteral("txtcm"), QStringLiteral("0"));
+    txtcale = entryField(QStringLiteral("txtcale"), QStringLiteral("0"));
+    txtpunkty = entryField(QStringLiteral("txtpunkty"), QStringLiteral("0"));
+    txtlcm = entryField(QStringLiteral("txtlcm"), QStringLiteral("0"));
+    txtlcal = entryField(QStringLiteral("txtlcal"), QStringLiteral("0"));
+    txtstała = entryField(QStringLiteral("txtstała"), QStringLiteral("0"));
+    for (QLineEdit *length : {txtmm, txtcm, txtcale, txtpunkty})
+        setBackgroundColour(length, lengthWhite);
+
+    const std::array<std::pair<QString, QLineEdit *>, 4> lengths = {{
+        {QStringLiteral("&mm:"), txtmm},
+        {QStringLiteral("&cm:"), txtcm},
+        {QStringLiteral("c&ale:"), txtcale},
+        {QStringLiteral("&punkty:"), txtpunkty},
+    }};
+    const std::array<std::pair<QString, QLineEdit *>, 3> rulings = {{
+        {QStringLiteral("&linii/cm:"), txtlcm},
+        {QStringLiteral("l&inii/cal:"), txtlcal},
+        {QStringLiteral("&stała w mm:"), txtstała},
+    }};
+    int row = 0;
+    for (const auto &[text, edit] : lengths) {
+        grid->addWidget(caption(text, QStringLiteral("lbl") + edit->objectName().mid(3), edit), row, 0);
+        grid->addWidget(edit, row++, 1);
+    }
+    grid->addWidget(separatorLine(), row++, 0, 1, 2);
+    for (const auto &[text, edit] : rulings) {
+        grid->addWidget(caption(text, QStringLiteral("lbl") + edit->objectName().mid(3), edit), row, 0);
+        grid->addWidget(edit, row++, 1);
+    }
+    grid->setRowStretch(row, 1);
+    return page;
+}
+
+QWidget *frmjedn::createScanTab()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    txtSzer = entryField(QStringLiteral("txtSzer"), QStringLiteral("0"));
+    txtWys = entryField(QStringLiteral("txtWys"), QStringLiteral("0"));
+    txtRozd = entryField(QStringLiteral("txtRozd"), QStringLiteral("300"));
+    const std::array<std::tuple<QString, QLineEdit *, QString>, 3> sizes = {{
+        {QStringLiteral("&szerokość:"), txtSzer, QStringLiteral("mm")},
+        {QStringLiteral("&wysokość:"), txtWys, QStringLiteral("mm")},
+        {QStringLiteral("&rozdzielczość:"), txtRozd, QStringLiteral("ppi")},
+    }};
+    int row = 0;
+    for (const auto &[text, edit, unit] : sizes) {
+        const QString suffix = edit->objectName().mid(3);
+        grid->addWidget(caption(text, QStringLiteral("lbl") + suffix, edit), row, 0);
+        grid->addWidget(edit, row, 1);
+        grid->addWidget(caption(unit, QStringLiteral("lblJedn") + suffix), row++, 2);
+    }
+
+    cboBit = named(new QComboBox, QStringLiteral("cboBit"));
+    for (const ScanType &type : scanTypes())
+        cboBit->addItem(type.text, type.bits);
+    grid->addWidget(caption(QStringLiteral("&typ:"), QStringLiteral("lblBit"), cboBit), row, 0);
+    grid->addWidget(cboBit, row++, 1, 1, 2);
+
+    lblWlkPl = resultLabel(QStringLiteral("lblWlkPl"), 1.25);
+    grid->addWidget(caption(QStringLiteral("wielkość pliku:"), QStringLiteral("lblWielkosc")), row, 0);
+    grid->addWidget(lblWlkPl, row++, 1, 1, 2);
+    grid->addWidget(separatorLine(), row++, 0, 1, 3);
+
+    optMb = named(new QRadioButton(QStringLiteral("1Mb")), QStringLiteral("optMb"));
+    optMm = named(new QRadioButton(QStringLiteral("1cm")), QStringLiteral("optMm"));
+    optMb->setChecked(true);
+    auto *units = new QButtonGroup(page);
+    units->addButton(optMb);
+    units->addButton(optMm);
+    // The exponent of "1cm²", standing raised after the option's caption.
+    auto *exponent = named(new QLabel(QStringLiteral("2")), QStringLiteral("lblKwadrat"));
+    QFont small = exponent->font();
+    small.setPointSizeF(small.pointSizeF() * 0.75);
+    exponent->setFont(small);
+    exponent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *squareCentimetre = new QHBoxLayout;
+    squareCentimetre->setSpacing(0);
+    squareCentimetre->addWidget(optMm);
+    squareCentimetre->addWidget(exponent);
+    auto *unitRow = new QHBoxLayout;
+    unitRow->addWidget(optMb);
+    unitRow->addLayout(squareCentimetre);
+    unitRow->addStretch();
+    grid->addWidget(caption(QStringLiteral("&cena za"), QStringLiteral("lblCenaZa"), optMb), row, 0);
+    grid->addLayout(unitRow, row++, 1, 1, 2);
+
+    txtCena = entryField(QStringLiteral("txtCena"), QStringLiteral("3,50"));
+    grid->addWidget(txtCena, row, 1);
+    grid->addWidget(caption(QStringLiteral("zł"), QStringLiteral("lblJednCena")), row++, 2);
+
+    chkvat = named(new QCheckBox(QStringLiteral("+ 22% &VAT")), QStringLiteral("chkvat"));
+    grid->addWidget(chkvat, row++, 1, 1, 2);
+
+    lblCena = resultLabel(QStringLiteral("lblCena"), 1.0);
+    grid->addWidget(caption(QStringLiteral("cena za skan:"), QStringLiteral("lblCenaSkan")), row, 0);
+    grid->addWidget(lblCena, row++, 1, 1, 2);
+    grid->setRowStretch(row, 1);
+    return page;
+}
+
+void frmjedn::connectControls()
+{
+    // A conversion runs on every key release, also one that left the text as it was; text
+    // that the program writes (or a mouse paste) converts nothing by itself.
+    for (ConverterField edited :
+         {ConverterField::Mm, ConverterField::Cm, ConverterField::Cale, ConverterField::Punkty,
+          ConverterField::Lcm, ConverterField::Lcal, ConverterField::Stala})
+        new EventHook(field(edited), QEvent::KeyRelease, [this, edited] { convert(edited); });
+    for (QLineEdit *size : {txtSzer, txtWys, txtRozd})
+        new EventHook(size, QEvent::KeyRelease, [this] { obliczSkan(); });
+    new EventHook(txtCena, QEvent::MouseButtonDblClick, [this] { editSettings(); });
+
+    connect(txtCena, &QLineEdit::textChanged, this, &frmjedn::obliczSkan);
+    connect(cboBit, &QComboBox::currentIndexChanged, this, &frmjedn::obliczSkan);
+    for (QRadioButton *unit : {optMb, optMm}) {
+        connect(unit, &QRadioButton::toggled, this, [this](bool selected) {
+            if (selected)
+                obliczSkan();
+        });
+    }
+    connect(chkvat, &QCheckBox::toggled, this, &frmjedn::obliczSkan);
+    connect(tabjedn, &QTabWidget::currentChanged, this, &frmjedn::selectCmyk);
+}
+
+void frmjedn::load()
+{
+    try {
+        m_workspace.wczytajUstawienia();
+        selectCmyk();
+    } catch (const std::exception &failure) {
+        m_workspace.dialogs().message(this, loadFailureTitle,
+                                      failureText(loadFailurePrefix, QString::fromLocal8Bit(failure.what())));
+    }
+}
+
+void frmjedn::applySettings(const Settings &settings)
+{
+    const NumberFormat &numbers = m_workspace.numbers();
+    if (settings.vatNaswietl)
+        chkvat->setText(u'+' + plainNumber(*settings.vatNaswietl, numbers) + QStringLiteral("% VAT"));
+    if (settings.cenaSkanu)
+        txtCena->setText(plainNumber(*settings.cenaSkanu, numbers));
+    if (settings.jednCeny)
+        (*settings.jednCeny == 1 ? optMb : optMm)->setChecked(true);
+}
+
+QLineEdit *frmjedn::field(ConverterField which) const
+{
+    switch (which) {
+    case ConverterField::Mm:
+        return txtmm;
+    case ConverterField::Cm:
+        return txtcm;
+    case ConverterField::Cale:
+        return txtcale;
+    case ConverterField::Punkty:
+        return txtpunkty;
+    case ConverterField::Lcm:
+        return txtlcm;
+    case ConverterField::Lcal:
+        return txtlcal;
+    case ConverterField::Stala:
+        return txtstała;
+    }
+    return nullptr;
+}
+
+void frmjedn::convert(ConverterField edited)
+{
+    const Conversion conversion = przelicz(edited, field(edited)->text(), m_workspace.numbers());
+    for (const WrittenText &written : conversion.texts)
+        field(written.field)->setText(written.text);
+    for (const FieldBackground &background : conversion.backgrounds)
+        setBackgroundColour(field(background.field),
+                            background.background == Background::Red ? lengthRed : lengthWhite);
+}
+
+void frmjedn::obliczSkan()
+{
+    const ScanInput input{
+        txtSzer->text(),     txtWys->text(),
+        txtRozd->text(),     cboBit->currentText(),
+        txtCena->text(),     optMm->isChecked() ? PriceUnit::SquareCentimetre : PriceUnit::Megabyte,
+        chkvat->isChecked(), m_workspace.settings().vatNaswietl,
+    };
+    const ScanResult result = tiskal::obliczSkan(input, m_workspace.numbers());
+    lblWlkPl->setText(result.lblWlkPl);
+    lblCena->setText(result.lblCena);
+}
+
+// Every turn to another tab sets the type back to "CMYK" and recomputes, also when it was
+// "CMYK" already.
+void frmjedn::selectCmyk()
+{
+    {
+        const QSignalBlocker quiet(cboBit);
+        cboBit->setCurrentIndex(cmykEntry);
+    }
+    obliczSkan();
+}
+
+void frmjedn::editSettings()
+{
+    if (m_workspace.showSettingsWindow(this))
+        obliczSkan();
+}
+
+} // namespace tiskal
