@@ -1,0 +1,47 @@
+#include "report/reportdialogs.h"
+
+#include "shell/workspace.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace tiskal {
+
+QString QtReportDialogs::saveFileName(QWidget *parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The report action asks about an existing file itself, with its own wording.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(QStringLiteral("pliki tekstowe (*.txt)"));
+    dialog.selectFile(QStringLiteral("default.txt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtReportDialogs::preparePrinter(QPrinter &printer, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+ReportDialogs &reportDialogs(Workspace &workspace)
+{
+    auto *dialogs = workspace.findChild<ReportDialogs *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!dialogs) {
+        dialogs = new QtReportDialogs;
+        dialogs->setParent(&workspace);
+    }
+    return *dialogs;
+}
+
+void setReportDialogs(Workspace &workspace, std::unique_ptr<ReportDialogs> dialogs)
+{
+    delete workspace.findChild<ReportDialogs *>(QString(), Qt::FindDirectChildrenOnly);
+    dialogs.release()->setParent(&workspace);
+}
+
+} // namespace tiskal

@@ -1,0 +1,122 @@
+#include "report/reporttext.h"
+
+#include "shell/cp1250.h"
+
+#include <QStringList>
+
+namespace tiskal {
+
+namespace {
+
+constexpr QChar lineEnd = u'\r';
+constexpr QChar cellSeparator = u'\t';
+
+class ReportWriter
+{
+public:
+    void line(const QStringList &cells = {})
+    {
+        m_text += cells.join(cellSeparator);
+        m_text += lineEnd;
+    }
+    QString text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+QString shown(const InkCell &cell)
+{
+    return cell.visible ? cell.text : QString();
+}
+
+} // namespace
+
+ReportSections reportSections(const ReportInput &input)
+{
+    const bool tone = !input.raportFarb || input.ink.includeTone;
+    const bool ink = input.raportFarb || input.tone.includeInk;
+    return {tone, ink, tone, ink && input.ink.colourParameters, ink};
+}
+
+QString budujRaport(const ReportInput &input)
+{
+    const ToneReportData &tone = input.tone;
+    const InkReportData &ink = input.ink;
+    const ReportSections sections = reportSections(input);
+    ReportWriter report;
+
+    report.line({QStringLiteral("opis:"), tone.opis});
+    report.line({QStringLiteral("data:"), tone.data});
+    report.line({QStringLiteral("maszyna"), tone.maszyna});
+    report.line({QStringLiteral("farba:"), tone.farba});
+    report.line();
+    report.line();
+    report.line({QStringLiteral("Dane")});
+
+    if (sections.toneDensities) {
+        report.line();
+        report.line({QStringLiteral("Gęstości optyczne pól kontrolnych")});
+        report.line({QString(), tone.heading1, tone.heading2, QStringLiteral("100%")});
+        for (std::size_t row = 0; row < tone.rows.size(); ++row) {
+            const ToneRow &values = tone.rows[row];
+            report.line({colourNames[row], values.density1, values.density2, values.densityS});
+        }
+    }
+
+    if (sections.inkDensities) {
+        report.line();
+        report.line({QString(), QStringLiteral("pole apli, filtr dla")});
+        report.line({QString(), QStringLiteral("C"), QStringLiteral("M"), QStringLiteral("Y")});
+        for (std::size_t row = 0; row < ink.solids.size(); ++row) {
+            const auto &cells = ink.solids[row];
+            report.line({colourNames[row], shown(cells[0]), shown(cells[1]), shown(cells[2])});
+        }
+        for (std::size_t pair = 0; pair < ink.overprints.size(); ++pair) {
+            const auto &cells = ink.overprints[pair];
+            report.line({ink.pairCaptions[pair], shown(cells[0]), shown(cells[1]), shown(cells[2])});
+        }
+    }
+
+    report.line();
+    report.line();
+    report.line({QStringLiteral("Wyniki")});
+
+    if (sections.toneResults) {
+        report.line();
+        report.line({QStringLiteral("Przyrost wartości tonalnych i kontrast")});
+        report.line({QString(), QStringLiteral("pow. ") + tone.heading1,
+                     QStringLiteral("pow. ") + tone.heading2, QStringLiteral("kontrast")});
+        for (std::size_t row = 0; row < tone.rows.size(); ++row) {
+            const ToneRow &values = tone.rows[row];
+            report.line({colourNames[row], values.increase1, values.increase2, values.contrast});
+        }
+    }
+
+    if (sections.colourParameters) {
+        report.line();
+        report.line({QStringLiteral("Parametry kolorów")});
+        report.line({QString(), QStringLiteral("uchyb"), QStringLiteral("zszarzenie")});
+        for (std::size_t row = 0; row < ink.hueError.size(); ++row)
+            report.line({colourNames[row], ink.hueError[row], ink.greyness[row]});
+    }
+
+    if (sections.inkParameters) {
+        report.line();
+        report.line({QStringLiteral("Parametry farb")});
+        report.line({QStringLiteral("kolejność drukowania: ") + ink.printOrder});
+        report.line({QString(), QStringLiteral("przyjm."), QStringLiteral("perlenie")});
+        // The rows carry the overprint pairs 1 to 3 but are captioned with the ink names.
+        for (std::size_t pair = 0; pair < ink.trapping.size(); ++pair)
+            report.line({colourNames[pair], ink.trapping[pair], ink.perlenie[pair]});
+    }
+
+    return report.text();
+}
+
+QByteArray reportFileBytes(QStringView raport)
+{
+    return toCp1250(raport) + QByteArrayLiteral("\r\n");
+}
+
+} // namespace tiskal

@@ -1,0 +1,52 @@
+#pragma once
+// Measurement reports. Both measurement windows hand over a snapshot of their controls
+// (reportdata.h); a ReportInput joins the two snapshots with the report's source (`raportFarb`).
+// reportSections() decides from the source and the three check boxes which sections appear;
+// budujRaport() turns the input into the report text that is saved and copied (lines ended by a
+// lone CR, cells separated by tabs), reportFileBytes() into the bytes a save writes, and
+// printedReport() (reportprint.h) into the printed lines with their columns. Every value is copied
+// as the text its control shows: nothing is parsed or reformatted here. The actions in
+// reportactions.h read the windows, call these and do the saving, copying and printing.
+
+#include "report/reportdata.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+namespace tiskal {
+
+/// Which of the five sections a report holds; the header and the results heading always appear.
+struct ReportSections
+{
+    bool toneDensities = false;    // A
+    bool inkDensities = false;     // B
+    bool toneResults = false;      // C
+    bool colourParameters = false; // D
+    bool inkParameters = false;    // E
+
+    friend bool operator==(const ReportSections &, const ReportSections &) = default;
+};
+
+/// The sections of a report from the tone values window (its own data, the ink parameters when
+/// its "dołączaj parametry farb" is checked) or from the ink parameters window (its own data, the
+/// tone values when its "dołączaj odwzorowanie" is checked); the colour parameters only with
+/// "&obliczaj parametry kolorów" checked and the ink parameters included.
+ReportSections reportSections(const ReportInput &input);
+
+/// The report text `raport`: header, sections A and B, results heading, sections C, D and E.
+/// Every line ends with a CR (no line feed anywhere); cells are separated by tabs; a hidden
+/// entry field of the ink parameters window gives an empty cell.
+QString budujRaport(const ReportInput &input);
+
+/// What a save writes: the report in Windows-1250 ("?" for characters it cannot hold) followed
+/// by one CR LF.
+QByteArray reportFileBytes(QStringView raport);
+
+/// Row captions of the colour rows, top to bottom.
+inline const std::array<QString, 4> colourNames = {QStringLiteral("Cyan"), QStringLiteral("Magenta"),
+                                                   QStringLiteral("Yellow"), QStringLiteral("Black")};
+
+} // namespace tiskal
