@@ -1,0 +1,116 @@
+#pragma once
+// The scale drawing of an imposition, as geometry in twips: the drawing area standing for the
+// usable part of the sheet (long side across), the two margin strips that form an L along its
+// bottom and right edges, and the pieces as uniform grids of adjacent boxes. A grid is kept as
+// its origin, box size and counts, never as a list of boxes, so its size does not depend on
+// how many pieces there are.
+
+#include "shell/numbers.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include <optional>
+
+namespace tiskal {
+
+/// How the pieces lie on the sheet; the values are the program's orientation numbers.
+enum class Orientation {
+    /// "dłuższym bokiem do dłuższego": the piece's long side along the sheet's long side.
+    LongToLong = 1,
+    /// "dłuższym bokiem do krótszego": the piece's long side across the sheet's short side.
+    LongToShort = 2,
+};
+
+/// The counts of one orientation: the main grid of n rows (across the sheet's short side) and
+/// m columns (along its long side), and the extra strip of turned pieces, c columns by r rows.
+struct PieceCount
+{
+    double n = 0;
+    double m = 0;
+    double c = 0;
+    double r = 0;
+
+    double extra() const { return c * r; }
+    double total() const { return n * m + extra(); }
+
+    friend bool operator==(const PieceCount &, const PieceCount &) = default;
+};
+
+// Window positions and design sizes of the drawing, in twips.
+inline constexpr double areaLeft = 4200;
+inline constexpr double areaTop = 580;
+inline constexpr double defaultAreaWidth = 2828;
+inline constexpr double defaultAreaHeight = 2000;
+inline constexpr double stripGap = 40;
+inline constexpr double longStripTop = 585;
+/// A sheet at least this elongated is scaled to the area's width instead of its height. It is
+/// the program's own constant, slightly above the square root of two.
+inline constexpr double elongationLimit = 1.4143;
+
+/// A margin strip, placed in window twips.
+struct MarginStrip
+{
+    bool visible = false;
+    QRectF rect;
+
+    friend bool operator==(const MarginStrip &, const MarginStrip &) = default;
+};
+
+/// The drawing area's size and the two margin strips.
+struct DrawingArea
+{
+    /// The area's width and height as set; its left and top stay at areaLeft and areaTop.
+    QSizeF size{defaultAreaWidth, defaultAreaHeight};
+    /// `Shape6`, under the area: the margin taken off the sheet's short side.
+    MarginStrip shortStrip{false, QRectF(areaLeft, 2640, 2895, 135)};
+    /// `Shape5`, right of the area: the margin taken off the sheet's long side.
+    MarginStrip longStrip{false, QRectF(7080, longStripTop, 135, 1935)};
+
+    friend bool operator==(const DrawingArea &, const DrawingArea &) = default;
+};
+
+/// Sizes the area for a sheet (short, long) with its margins (taken off the short and the long
+/// side) and places the strips. No value when a rounding overflows.
+std::optional<DrawingArea> sizeDrawingArea(double sheetShort, double sheetLong, double marginShort,
+                                           double marginLong);
+
+/// Rows × columns of adjacent boxes of one size, the first with its top-left corner at `origin`
+/// (twips from the area's top-left corner).
+struct BoxGrid
+{
+    QPointF origin;
+    QSizeF box;
+    qint64 rows = 0;
+    qint64 columns = 0;
+
+    bool isEmpty() const { return rows <= 0 || columns <= 0; }
+    /// The box of row `row` and column `column`, both counted from 1.
+    QRectF boxAt(qint64 row, qint64 column) const;
+
+    friend bool operator==(const BoxGrid &, const BoxGrid &) = default;
+};
+
+/// The pieces to draw: the main grid, then the extra strip of turned pieces.
+struct PieceLayout
+{
+    BoxGrid main;
+    BoxGrid extra;
+
+    bool isEmpty() const { return main.isEmpty() && extra.isEmpty(); }
+
+    friend bool operator==(const PieceLayout &, const PieceLayout &) = default;
+};
+
+/// The piece sizes in twips on an area of `area` standing for usableShort × usableLong:
+/// height is the piece's short side on the vertical scale, width its long side on the
+/// horizontal scale, each rounded with the pattern "0".
+std::optional<QSizeF> pieceSizeInTwips(QSizeF area, double usableShort, double usableLong, double pieceShort,
+                                       double pieceLong, const NumberFormat &numbers);
+
+/// The boxes of `count` in `orientation` for a piece of `piece` twips (pieceSizeInTwips()).
+/// In orientation 1 the extra strip stands right of the main grid, in orientation 2 below it.
+PieceLayout layPieces(Orientation orientation, const PieceCount &count, QSizeF piece);
+
+} // namespace tiskal

@@ -1,0 +1,66 @@
+#include "formats/nearestformat.h"
+
+namespace tiskal {
+
+SearchMessage badPieceMessage()
+{
+    return {QStringLiteral("Coś nie gra"), QStringLiteral("Zły format użytku")};
+}
+
+SearchMessage pieceTooLargeMessage()
+{
+    return {QStringLiteral("Przesadziłeś"),
+            QStringLiteral("No,no, z takim wielkim formatem to będziesz mieć kłopoty")};
+}
+
+std::optional<SearchMessage> NearestFormat::message() const
+{
+    switch (outcome) {
+    case Outcome::BadPiece:
+        return badPieceMessage();
+    case Outcome::TooLarge:
+        return pieceTooLargeMessage();
+    case Outcome::NoNumber:
+    case Outcome::Found:
+        break;
+    }
+    return std::nullopt;
+}
+
+NearestFormat findNearestFormat(const QString &shortLabel, const QString &longLabel,
+                                const SheetSeries &series, const NumberFormat &numbers)
+{
+    NearestFormat result;
+    const std::optional<double> Ps = parseNumber(shortLabel, numbers);
+    const std::optional<double> Pl = parseNumber(longLabel, numbers);
+    if (!Ps || !Pl)
+        return result;
+    result.pieceShort = *Ps;
+    result.pieceLong = *Pl;
+    if (*Ps <= 0 || *Pl <= 0) {
+        result.outcome = NearestFormat::Outcome::BadPiece;
+        return result;
+    }
+
+    const SeriesTable &b = series.formatB();
+    int i = seriesRows - 1;
+    while (i >= 0 && b.at(i).shortSide < *Ps)
+        --i;
+    while (i >= 0 && b.at(i).longSide < *Pl)
+        --i;
+    if (i < 0) {
+        result.outcome = NearestFormat::Outcome::TooLarge;
+        return result;
+    }
+    // The A sheet of the same index is smaller than the B sheet found and larger than the one
+    // after it, so preferring it when it holds the piece gives the smallest sheet of both.
+    const SheetFormat &a = series.formatA().at(i);
+    const bool aHolds = a.shortSide >= *Ps && a.longSide >= *Pl;
+    result.outcome = NearestFormat::Outcome::Found;
+    result.series = aHolds ? SheetSeriesName::A : SheetSeriesName::B;
+    result.index = i;
+    result.sheet = aHolds ? a : b.at(i);
+    return result;
+}
+
+} // namespace tiskal
