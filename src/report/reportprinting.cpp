@@ -21,8 +21,12 @@ QString startFailure(const QPrinter &printer)
     // Qt gives no reason why a job could not start; for output to a file the file system does.
     if (!printer.outputFileName().isEmpty()) {
         QFile file(printer.outputFileName());
+        const bool existed = file.exists();
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
             return file.errorString();
+        file.close();
+        if (!existed)
+            file.remove();
         return QStringLiteral("Nie można zapisać pliku ") + printer.outputFileName();
     }
     return printerFailure(printer, QStringLiteral("Nie można rozpocząć wydruku"));
