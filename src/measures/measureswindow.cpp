@@ -271,6 +271,9 @@ void frmjedn::applySettings(const Settings &settings)
         txtCena->setText(plainNumber(*settings.cenaSkanu, numbers));
     if (settings.jednCeny)
         (*settings.jednCeny == 1 ? optMb : optMm)->setChecked(true);
+    // A new VAT rate changes the gross price even when the price text and unit stay as they
+    // were, which would recompute nothing by themselves.
+    obliczSkan();
 }
 
 QLineEdit *frmjedn::field(ConverterField which) const

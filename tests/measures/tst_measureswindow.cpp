@@ -52,6 +52,7 @@ private Q_SLOTS:
     void theScanFollowsEveryInput();
     void switchingTabsSetsTheTypeBackToCmyk();
     void aDoubleClickOnThePriceOpensTheSettings();
+    void aNewVatRateFromElsewhereRepricesAtOnce();
     void aSettingsWindowThatCannotOpenReportsItsNumber();
     void aFailedLoadStopsAndSaysSo();
     void closingDiscardsWhatWasTyped();
@@ -274,6 +275,24 @@ void tst_MeasuresWindow::aDoubleClickOnThePriceOpensTheSettings()
     // 623,7 cm² at 4,20 zł.
     QCOMPARE(shown("lblCena"), "2" + nbsp + "619,54 zł");
     QCOMPARE(m_fixture->readFile(numbersFileName), QByteArray("40,80,22,8,4.2,0\r\n"));
+}
+
+void tst_MeasuresWindow::aNewVatRateFromElsewhereRepricesAtOnce()
+{
+    openWindow();
+    type(control("txtSzer"), QStringLiteral("210"));
+    type(control("txtWys"), QStringLiteral("297"));
+    control<QCheckBox>("chkvat")->click();
+    QCOMPARE(shown("lblCena"), QStringLiteral("145,12 zł"));
+    // Only the rate changes, in a settings window opened from another window.
+    whenModal([](QWidget *modal) {
+        modal->findChild<QLineEdit *>(QStringLiteral("txtvatn"))->setText(QStringLiteral("8"));
+        QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    });
+    QVERIFY(m_fixture->workspace.showSettingsWindow(nullptr));
+    QCOMPARE(text("txtCena"), QStringLiteral("3,5"));
+    QCOMPARE(control<QCheckBox>("chkvat")->text(), QStringLiteral("+8% VAT"));
+    QCOMPARE(shown("lblCena"), QStringLiteral("128,47 zł"));
 }
 
 void tst_MeasuresWindow::aSettingsWindowThatCannotOpenReportsItsNumber()
