@@ -1,9 +1,14 @@
 #include "ink/registration.h"
 
+#include "ink/frmfarby.h"
+#include "shell/workspace.h"
+
 namespace tiskal {
 
-void registerInk(Workspace &)
+void registerInk(Workspace &workspace)
 {
+    workspace.registerCalculator(Calculator::Ink,
+                                 [](Workspace &ws) -> QWidget * { return new frmfarby(ws); });
 }
 
 } // namespace tiskal

@@ -72,7 +72,7 @@ QLabel *outputLabel(const QString &name)
 {
     QLabel *output = label(noValue, name);
     output->setAlignment(Qt::AlignCenter);
-    output->setMinimumWidth(twips(660));
+    output->setMinimumWidth(twips(600));
     return output;
 }
 
@@ -135,7 +135,7 @@ QLayout *frmglowne::createTopRows()
     selectAllOnFocus(txtopis);
     txtdata = named(new QLineEdit, QStringLiteral("txtdata"));
     limitTyping(txtdata, dataChars);
-    txtdata->setFixedWidth(twips(1200));
+    txtdata->setFixedWidth(twips(1500));
 
     cbomaszyna = named(new QComboBox, QStringLiteral("cbomaszyna"));
     cbofarba = named(new QComboBox, QStringLiteral("cbofarba"));
@@ -151,6 +151,7 @@ QLayout *frmglowne::createTopRows()
     cbofarba->addItems(builtInInks);
     cbofarba->setCurrentIndex(-1);
     cbofarba->setEditText(QString());
+    cbofarba->setFixedWidth(twips(1500));
 
     auto *lblOpis = label(QStringLiteral("&opis danych:"), QStringLiteral("lblOpis"));
     auto *Label10 = label(QStringLiteral("d&ata:"), QStringLiteral("Label10"));
@@ -264,6 +265,7 @@ QGridLayout *frmglowne::createGrid()
     grid->addWidget(Label9, GroupHeadings, Increase1, 1, 2);
     auto *Label11 = heading(QStringLiteral("kontrast względny"), QStringLiteral("Label11"));
     Label11->setWordWrap(true);
+    Label11->setFixedWidth(twips(1000));
     grid->addWidget(Label11, GroupHeadings, Contrast, 2, 1);
 
     Label5 = heading(QStringLiteral("40%"), QStringLiteral("Label5"));
