@@ -120,7 +120,17 @@ WorkspaceWindow *Workspace::workspaceWindow(Calculator kind)
 
 void Workspace::wczytajUstawienia()
 {
-    ++m_settingsLoadDepth;
+    // Counts the nested readings that creating windows during the push starts, also when a
+    // step leaves by an exception.
+    struct Depth
+    {
+        int &depth;
+        explicit Depth(int &d)
+            : depth(++d)
+        {
+        }
+        ~Depth() { --depth; }
+    } depth(m_settingsLoadDepth);
     const auto reportFailure = [this](const FileFailure &failure) {
         if (m_settingsLoadDepth == 1)
             m_dialogs->message(nullptr, settingsFailureTitle,
@@ -130,15 +140,15 @@ void Workspace::wczytajUstawienia()
     m_settings = numbers.settings;
     if (numbers.failure) {
         reportFailure(*numbers.failure);
-    } else {
-        zastosujUstawienia();
-        const ListsRead lists = readListsFile(m_programFolder);
-        if (lists.failure)
-            reportFailure(*lists.failure);
-        else
-            fillLists(lists.lists);
+        return;
     }
-    --m_settingsLoadDepth;
+    zastosujUstawienia();
+    const ListsRead lists = readListsFile(m_programFolder);
+    if (lists.failure) {
+        reportFailure(*lists.failure);
+        return;
+    }
+    fillLists(lists.lists);
 }
 
 void Workspace::zastosujUstawienia()
