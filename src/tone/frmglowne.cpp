@@ -2,12 +2,12 @@
 
 #include "report/reportactions.h"
 #include "shell/controls.h"
+#include "tone/tonegrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,15 +19,8 @@ namespace tiskal {
 
 namespace {
 
-constexpr int densityChars = 4;
 constexpr int opisChars = 45;
 constexpr int dataChars = 20;
-
-const QColor cyanInk(0, 255, 255);
-const QColor magentaInk(128, 0, 128);
-const QColor yellowInk(255, 255, 0);
-const QColor navy(0, 0, 128);
-const QColor lineGrey(224, 224, 224);
 
 const QStringList builtInMachines = {
     QStringLiteral("maszyna A"), QStringLiteral("maszyna B"), QStringLiteral("maszyna C"),
@@ -52,54 +45,6 @@ QLabel *label(const QString &caption, const QString &name)
     return named(new QLabel(caption), name);
 }
 
-QLabel *heading(const QString &caption, const QString &name)
-{
-    QLabel *heading = label(caption, name);
-    heading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    return heading;
-}
-
-QLineEdit *densityField(const QString &name)
-{
-    auto *field = named(new QLineEdit, name);
-    field->setFixedWidth(twips(600));
-    limitTyping(field, densityChars);
-    selectAllOnFocus(field);
-    return field;
-}
-
-QLabel *outputLabel(const QString &name)
-{
-    QLabel *output = label(noValue, name);
-    output->setAlignment(Qt::AlignCenter);
-    output->setMinimumWidth(twips(600));
-    return output;
-}
-
-QLabel *boldOutputLabel(const QString &name, const QColor &colour = QColor())
-{
-    QLabel *output = outputLabel(name);
-    QFont bold = output->font();
-    bold.setBold(true);
-    output->setFont(bold);
-    if (colour.isValid())
-        setTextColour(output, colour);
-    return output;
-}
-
-// A thin light grey line; `vertical` ones separate the column groups, the others the headings
-// from the rows.
-QFrame *line(const QString &name, bool vertical)
-{
-    auto *line = named(new QFrame, name);
-    setBackgroundColour(line, lineGrey);
-    if (vertical)
-        line->setFixedWidth(1);
-    else
-        line->setFixedHeight(1);
-    return line;
-}
-
 QPushButton *button(const QString &caption, const QString &name)
 {
     auto *button = named(new QPushButton(caption), name);
@@ -119,7 +64,8 @@ frmglowne::frmglowne(Workspace &workspace)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(createTopRows());
     layout->addSpacing(twips(60));
-    layout->addLayout(createGrid());
+    m_grid = new ToneGrid(createSmallButtons());
+    layout->addWidget(m_grid);
     layout->addSpacing(twips(60));
     layout->addLayout(createButtons());
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -175,145 +121,19 @@ QLayout *frmglowne::createTopRows()
     return grid;
 }
 
-void frmglowne::createGridControls()
+QWidget *frmglowne::createSmallButtons()
 {
-    txtC40in = densityField(QStringLiteral("txtC40in"));
-    txtC80in = densityField(QStringLiteral("txtC80in"));
-    txtC100in = densityField(QStringLiteral("txtC100in"));
-    txtM40in = densityField(QStringLiteral("txtM40in"));
-    txtM80in = densityField(QStringLiteral("txtM80in"));
-    txtM100in = densityField(QStringLiteral("txtM100in"));
-    txtY40in = densityField(QStringLiteral("txtY40in"));
-    txtY80in = densityField(QStringLiteral("txtY80in"));
-    txtY100in = densityField(QStringLiteral("txtY100in"));
-    txtK40in = densityField(QStringLiteral("txtK40in"));
-    txtK80in = densityField(QStringLiteral("txtK80in"));
-    txtK100in = densityField(QStringLiteral("txtK100in"));
-
-    lblC40out = outputLabel(QStringLiteral("lblC40out"));
-    lblC80out = outputLabel(QStringLiteral("lblC80out"));
-    lblC40pout = boldOutputLabel(QStringLiteral("lblC40pout"), navy);
-    lblC80pout = boldOutputLabel(QStringLiteral("lblC80pout"), navy);
-    lblCkon = boldOutputLabel(QStringLiteral("lblCkon"));
-    lblM40out = outputLabel(QStringLiteral("lblM40out"));
-    lblM80out = outputLabel(QStringLiteral("lblM80out"));
-    lblM40pout = boldOutputLabel(QStringLiteral("lblM40pout"), navy);
-    lblM80pout = boldOutputLabel(QStringLiteral("lblM80pout"), navy);
-    lblMkon = boldOutputLabel(QStringLiteral("lblMkon"));
-    lblY40out = outputLabel(QStringLiteral("lblY40out"));
-    lblY80out = outputLabel(QStringLiteral("lblY80out"));
-    lblY40pout = boldOutputLabel(QStringLiteral("lblY40pout"), navy);
-    lblY80pout = boldOutputLabel(QStringLiteral("lblY80pout"), navy);
-    lblYkon = boldOutputLabel(QStringLiteral("lblYkon"));
-    lblK40out = outputLabel(QStringLiteral("lblK40out"));
-    lblK80out = outputLabel(QStringLiteral("lblK80out"));
-    lblK40pout = boldOutputLabel(QStringLiteral("lblK40pout"), navy);
-    lblK80pout = boldOutputLabel(QStringLiteral("lblK80pout"), navy);
-    lblKkon = boldOutputLabel(QStringLiteral("lblKkon"));
-
-    m_rows = {{
-        {txtC40in, txtC80in, txtC100in, lblC40out, lblC80out, lblC40pout, lblC80pout, lblCkon},
-        {txtM40in, txtM80in, txtM100in, lblM40out, lblM80out, lblM40pout, lblM80pout, lblMkon},
-        {txtY40in, txtY80in, txtY100in, lblY40out, lblY80out, lblY40pout, lblY80pout, lblYkon},
-        {txtK40in, txtK80in, txtK100in, lblK40out, lblK80out, lblK40pout, lblK80pout, lblKkon},
-    }};
-}
-
-QGridLayout *frmglowne::createGrid()
-{
-    createGridControls();
-
-    // Columns: row captions, three densities, a line, two tone values, a line, two increases,
-    // a line, the contrast.
-    enum Column {
-        Caption,
-        Density1,
-        Density2,
-        DensityS,
-        Line1,
-        Value1,
-        Value2,
-        Line2,
-        Increase1,
-        Increase2,
-        Line3,
-        Contrast
-    };
-    enum GridRow { GroupHeadings, ColumnHeadings, HeadingLine, FirstColourRow };
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(twips(60));
-    grid->setVerticalSpacing(twips(45));
-
     cmdtrf = button(QStringLiteral("=>"), QStringLiteral("cmdtrf"));
     Command1 = button(QStringLiteral("%"), QStringLiteral("Command1"));
-    for (QPushButton *small : {cmdtrf, Command1})
+    auto *corner = new QWidget;
+    auto *row = new QHBoxLayout(corner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(twips(45));
+    for (QPushButton *small : {cmdtrf, Command1}) {
         small->setFixedSize(twips(375), twips(300));
-    auto *smallButtons = new QHBoxLayout;
-    smallButtons->setSpacing(twips(45));
-    smallButtons->addWidget(cmdtrf);
-    smallButtons->addWidget(Command1);
-    smallButtons->addStretch();
-    grid->addLayout(smallButtons, GroupHeadings, Caption, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
-
-    auto *Label8 = heading(QStringLiteral("gęstości optyczne pól"), QStringLiteral("Label8"));
-    auto *Label12 = heading(QStringLiteral("wartość tonalna pól"), QStringLiteral("Label12"));
-    auto *Label9 = heading(QStringLiteral("przyrost wartości tonalnych pól"), QStringLiteral("Label9"));
-    for (QLabel *group : {Label12, Label9})
-        group->setWordWrap(true);
-    grid->addWidget(Label8, GroupHeadings, Density1, 1, 3);
-    grid->addWidget(Label12, GroupHeadings, Value1, 1, 2);
-    grid->addWidget(Label9, GroupHeadings, Increase1, 1, 2);
-    auto *Label11 = heading(QStringLiteral("kontrast względny"), QStringLiteral("Label11"));
-    Label11->setWordWrap(true);
-    Label11->setFixedWidth(twips(1000));
-    grid->addWidget(Label11, GroupHeadings, Contrast, 2, 1);
-
-    Label5 = heading(QStringLiteral("40%"), QStringLiteral("Label5"));
-    Label6 = heading(QStringLiteral("80%"), QStringLiteral("Label6"));
-    Label13 = heading(QStringLiteral("40%"), QStringLiteral("Label13"));
-    Label14 = heading(QStringLiteral("80%"), QStringLiteral("Label14"));
-    Label18 = heading(QStringLiteral("40%"), QStringLiteral("Label18"));
-    Label19 = heading(QStringLiteral("80%"), QStringLiteral("Label19"));
-    grid->addWidget(Label5, ColumnHeadings, Density1);
-    grid->addWidget(Label6, ColumnHeadings, Density2);
-    grid->addWidget(heading(QStringLiteral("100%"), QStringLiteral("Label7")), ColumnHeadings, DensityS);
-    grid->addWidget(Label13, ColumnHeadings, Value1);
-    grid->addWidget(Label14, ColumnHeadings, Value2);
-    grid->addWidget(Label18, ColumnHeadings, Increase1);
-    grid->addWidget(Label19, ColumnHeadings, Increase2);
-
-    const int lastRow = FirstColourRow + int(m_rows.size()) - 1;
-    grid->addWidget(line(QStringLiteral("Line1"), false), HeadingLine, Density1, 1, 3);
-    grid->addWidget(line(QStringLiteral("Line2"), false), HeadingLine, Value1, 1, 2);
-    grid->addWidget(line(QStringLiteral("Line3"), false), HeadingLine, Increase1, 1, 4);
-    grid->addWidget(line(QStringLiteral("Line4"), true), GroupHeadings, Line1, lastRow + 1, 1);
-    grid->addWidget(line(QStringLiteral("Line5"), true), GroupHeadings, Line2, lastRow + 1, 1);
-    grid->addWidget(line(QStringLiteral("Line6"), true), GroupHeadings, Line3, lastRow + 1, 1);
-
-    const std::array<QLabel *, 4> captions = {
-        label(QStringLiteral("&Cyan:"), QStringLiteral("Label1")),
-        label(QStringLiteral("&Magenta:"), QStringLiteral("Label2")),
-        label(QStringLiteral("&Yellow:"), QStringLiteral("Label3")),
-        label(QStringLiteral("&Black:"), QStringLiteral("Label4")),
-    };
-    setTextColour(captions[0], cyanInk);
-    setTextColour(captions[1], magentaInk);
-    setTextColour(captions[2], yellowInk);
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const Row &row = m_rows[i];
-        const int r = FirstColourRow + int(i);
-        captions[i]->setBuddy(row.firstPatch);
-        grid->addWidget(captions[i], r, Caption);
-        grid->addWidget(row.firstPatch, r, Density1);
-        grid->addWidget(row.secondPatch, r, Density2);
-        grid->addWidget(row.solid, r, DensityS);
-        grid->addWidget(row.toneValue1, r, Value1);
-        grid->addWidget(row.toneValue2, r, Value2);
-        grid->addWidget(row.increase1, r, Increase1);
-        grid->addWidget(row.increase2, r, Increase2);
-        grid->addWidget(row.contrast, r, Contrast);
+        row->addWidget(small);
     }
-    return grid;
+    return corner;
 }
 
 QLayout *frmglowne::createButtons()
@@ -339,17 +159,7 @@ QLayout *frmglowne::createButtons()
 
 void frmglowne::connectControls()
 {
-    for (ToneColour colour : toneColours) {
-        const Row &row = m_rows[static_cast<std::size_t>(colour)];
-        const std::array<std::pair<QLineEdit *, ToneField>, 3> fields = {
-            {{row.firstPatch, ToneField::FirstPatch},
-             {row.secondPatch, ToneField::SecondPatch},
-             {row.solid, ToneField::Solid}}};
-        for (const auto &[field, role] : fields) {
-            const ToneMask mask = ToneMask::forField(colour, role);
-            connect(field, &QLineEdit::textChanged, this, [this, mask] { przeliczTony(mask); });
-        }
-    }
+    connect(m_grid, &ToneGrid::densityChanged, this, &frmglowne::przeliczTony);
     connect(Command1, &QPushButton::clicked, this, &frmglowne::showSettingsAndRecompute);
     connect(cmdtrf, &QPushButton::clicked, this, &frmglowne::transferSolids);
     connect(cmdwyczyść, &QPushButton::clicked, this, &frmglowne::wyczysc);
@@ -361,10 +171,9 @@ void frmglowne::connectControls()
 
 void frmglowne::setTabOrder()
 {
-    QList<QWidget *> order = {txtopis, txtdata, cbomaszyna, cbofarba, cmdtrf, Command1};
-    for (const Row &row : m_rows)
-        order << row.firstPatch << row.secondPatch << row.solid;
-    order << cmdwyczyść << cmdzachowaj << cmdkopiuj << cmddruk << chkdołącz << chkdołdopl;
+    const QList<QWidget *> order =
+        QList<QWidget *>{txtopis, txtdata, cbomaszyna, cbofarba, cmdtrf, Command1} + m_grid->densityFields() +
+        QList<QWidget *>{cmdwyczyść, cmdzachowaj, cmdkopiuj, cmddruk, chkdołącz, chkdołdopl};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -377,16 +186,12 @@ void frmglowne::load()
 
 void frmglowne::applySettings(const Settings &settings)
 {
-    const auto setHeadings = [this](std::optional<double> value, std::initializer_list<QLabel *> headings) {
-        // A value the settings file did not give leaves the headings as they are.
-        if (!value)
-            return;
-        const QString caption = plainNumber(*value, m_workspace.numbers()) + u'%';
-        for (QLabel *heading : headings)
-            heading->setText(caption);
+    // A value the settings file did not give leaves its headings as they are.
+    const auto caption = [this](std::optional<double> value, const QString &current) {
+        return value ? plainNumber(*value, m_workspace.numbers()) + u'%' : current;
     };
-    setHeadings(settings.pole1, {Label5, Label13, Label18});
-    setHeadings(settings.pole2, {Label6, Label14, Label19});
+    m_grid->setHeadings(caption(settings.pole1, m_grid->firstPatchHeading()),
+                        caption(settings.pole2, m_grid->secondPatchHeading()));
 }
 
 void frmglowne::fillLists(const ListTexts &lists)
@@ -397,26 +202,10 @@ void frmglowne::fillLists(const ListTexts &lists)
 
 void frmglowne::przeliczTony(ToneMask maska)
 {
-    ToneInput input;
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
-        input.densities[i] = {m_rows[i].firstPatch->text(), m_rows[i].secondPatch->text(),
-                              m_rows[i].solid->text()};
+    ToneInput input = m_grid->densities();
     input.pole1 = m_workspace.settings().pole1;
     input.pole2 = m_workspace.settings().pole2;
-
-    const ToneResult result = tiskal::przeliczTony(input, maska, m_workspace.numbers());
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const Row &row = m_rows[i];
-        if (const std::optional<FirstPatchLabels> &first = result[i].firstPatch) {
-            row.toneValue1->setText(first->toneValue);
-            row.increase1->setText(first->increase);
-        }
-        if (const std::optional<SecondPatchLabels> &second = result[i].secondPatch) {
-            row.toneValue2->setText(second->toneValue);
-            row.increase2->setText(second->increase);
-            row.contrast->setText(second->contrast);
-        }
-    }
+    m_grid->showResult(tiskal::przeliczTony(input, maska, m_workspace.numbers()));
 }
 
 bool frmglowne::eventFilter(QObject *watched, QEvent *event)
@@ -443,23 +232,17 @@ void frmglowne::showSettingsAndRecompute()
 void frmglowne::transferSolids()
 {
     if (auto *ink = dynamic_cast<SolidDensityReceiver *>(m_workspace.ensure(Calculator::Ink)))
-        ink->receiveSolids({txtC100in->text(), txtM100in->text(), txtY100in->text()});
+        ink->receiveSolids(m_grid->solids());
 }
 
 void frmglowne::receiveSolids(const SolidDensityTexts &solids)
 {
-    txtC100in->setText(solids.cyan);
-    txtM100in->setText(solids.magenta);
-    txtY100in->setText(solids.yellow);
+    m_grid->setSolids(solids);
 }
 
 void frmglowne::wyczysc()
 {
-    for (const Row &row : m_rows) {
-        row.firstPatch->clear();
-        row.secondPatch->clear();
-        row.solid->clear();
-    }
+    m_grid->clearDensities();
     txtopis->clear();
     przeliczTony(ToneMask::all());
 }
@@ -471,13 +254,9 @@ ToneReportData frmglowne::toneReportData() const
     data.data = txtdata->text();
     data.maszyna = cbomaszyna->currentText();
     data.farba = cbofarba->currentText();
-    data.heading1 = Label5->text();
-    data.heading2 = Label6->text();
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const Row &row = m_rows[i];
-        data.rows[i] = {row.firstPatch->text(), row.secondPatch->text(), row.solid->text(),
-                        row.increase1->text(),  row.increase2->text(),   row.contrast->text()};
-    }
+    data.heading1 = m_grid->firstPatchHeading();
+    data.heading2 = m_grid->secondPatchHeading();
+    data.rows = m_grid->reportRows();
     data.includeInk = chkdołącz->isChecked();
     return data;
 }

@@ -2,12 +2,12 @@
 // The tone values window: densities of the control strip in, tone values, their increases and
 // the relative contrasts out, computed as the user types.
 //
-// Each of the twelve density fields recomputes, on every change of its text, only the blocks
-// of przeliczTony() that depend on it (its ToneMask); the window reads all twelve texts and
-// the settings pole1 and pole2 into a ToneInput and writes back the labels of the blocks that
-// ran. The settings push renews the six patch headings and the machine and ink lists. "=>"
-// hands the cyan, magenta and yellow solids to the ink parameters window, which hands them
-// back through its own "=>"; the report buttons read the window through ToneReportSource.
+// Each of the twelve density fields of the ToneGrid reports, on every change of its text, the
+// blocks of przeliczTony() that depend on it (a ToneMask); the window then reads all twelve
+// texts and the settings pole1 and pole2 into a ToneInput and has the grid write back the
+// labels of the blocks that ran. The settings push renews the six patch headings and the
+// machine and ink lists. "=>" hands the cyan, magenta and yellow solids to the ink parameters
+// window, which hands them back through its own "=>"; the report reads ToneReportSource.
 
 #include "report/reportdata.h"
 #include "shell/workspace.h"
@@ -16,17 +16,15 @@
 
 #include <QWidget>
 
-#include <array>
-
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
-class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
 
 namespace tiskal {
+
+class ToneGrid;
 
 class frmglowne : public QWidget, public WorkspaceWindow, public ToneReportSource, public SolidDensityReceiver
 {
@@ -51,21 +49,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Row
-    {
-        QLineEdit *firstPatch;
-        QLineEdit *secondPatch;
-        QLineEdit *solid;
-        QLabel *toneValue1;
-        QLabel *toneValue2;
-        QLabel *increase1;
-        QLabel *increase2;
-        QLabel *contrast;
-    };
-
     QLayout *createTopRows();
-    void createGridControls();
-    QGridLayout *createGrid();
+    QWidget *createSmallButtons();
     QLayout *createButtons();
     void connectControls();
     void setTabOrder();
@@ -75,33 +60,12 @@ private:
     void wyczysc();
 
     Workspace &m_workspace;
-    std::array<Row, 4> m_rows{};
+    ToneGrid *m_grid = nullptr;
 
     QLineEdit *txtopis = nullptr;
     QLineEdit *txtdata = nullptr;
     QComboBox *cbomaszyna = nullptr;
     QComboBox *cbofarba = nullptr;
-
-    QLabel *Label5 = nullptr;  // first patch density heading
-    QLabel *Label6 = nullptr;  // second patch density heading
-    QLabel *Label13 = nullptr; // first tone value heading
-    QLabel *Label14 = nullptr; // second tone value heading
-    QLabel *Label18 = nullptr; // first increase heading
-    QLabel *Label19 = nullptr; // second increase heading
-
-    QLineEdit *txtC40in = nullptr, *txtC80in = nullptr, *txtC100in = nullptr;
-    QLineEdit *txtM40in = nullptr, *txtM80in = nullptr, *txtM100in = nullptr;
-    QLineEdit *txtY40in = nullptr, *txtY80in = nullptr, *txtY100in = nullptr;
-    QLineEdit *txtK40in = nullptr, *txtK80in = nullptr, *txtK100in = nullptr;
-
-    QLabel *lblC40out = nullptr, *lblC80out = nullptr, *lblC40pout = nullptr, *lblC80pout = nullptr,
-           *lblCkon = nullptr;
-    QLabel *lblM40out = nullptr, *lblM80out = nullptr, *lblM40pout = nullptr, *lblM80pout = nullptr,
-           *lblMkon = nullptr;
-    QLabel *lblY40out = nullptr, *lblY80out = nullptr, *lblY40pout = nullptr, *lblY80pout = nullptr,
-           *lblYkon = nullptr;
-    QLabel *lblK40out = nullptr, *lblK80out = nullptr, *lblK40pout = nullptr, *lblK80pout = nullptr,
-           *lblKkon = nullptr;
 
     QPushButton *cmdtrf = nullptr;
     QPushButton *Command1 = nullptr;
