@@ -1,9 +1,14 @@
 #include "paper/registration.h"
 
+#include "paper/frmpapiery.h"
+#include "shell/workspace.h"
+
 namespace tiskal {
 
-void registerPaper(Workspace &)
+void registerPaper(Workspace &workspace)
 {
+    workspace.registerCalculator(Calculator::Paper,
+                                 [](Workspace &ws) -> QWidget * { return new frmpapiery(ws); });
 }
 
 } // namespace tiskal
