@@ -1,0 +1,134 @@
+#include "formats/imposition.h"
+#include "formats/layoutpainter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+using namespace tiskal;
+
+Q_DECLARE_METATYPE(tiskal::ImpositionInput)
+
+namespace {
+
+ImpositionInput sheetAndPiece(double sheetShort, double sheetLong, double pieceShort, double pieceLong)
+{
+    ImpositionInput input;
+    input.arkuszSz = sheetShort;
+    input.arkuszWs = sheetLong;
+    input.uzytekSz = pieceShort;
+    input.uzytekWs = pieceLong;
+    return input;
+}
+
+// An image the size the window gives the drawing area, in its background colour.
+QImage emptyArea(const Imposition &imposition)
+{
+    const QSizeF size = imposition.area->size;
+    QImage image(twipsToPixel(size.width()) + 1, twipsToPixel(size.height()) + 1, QImage::Format_RGB32);
+    image.fill(areaBackground);
+    return image;
+}
+
+// The plain way: every piece is one outlined, filled box from the pixel of its top-left corner
+// to the pixel of its bottom-right corner.
+void paintEveryBox(QPainter &painter, const BoxGrid &grid)
+{
+    painter.setPen(pieceOutline);
+    painter.setBrush(pieceFill);
+    for (qint64 i = 1; i <= grid.rows; ++i) {
+        for (qint64 j = 1; j <= grid.columns; ++j) {
+            const QRectF box = grid.boxAt(i, j);
+            const int left = twipsToPixel(box.left());
+            const int top = twipsToPixel(box.top());
+            painter.drawRect(
+                QRect(left, top, twipsToPixel(box.right()) - left, twipsToPixel(box.bottom()) - top));
+        }
+    }
+}
+
+int countColour(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+class tst_LayoutPainter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void gridsPaintLikeEveryBoxOneByOne_data();
+    void gridsPaintLikeEveryBoxOneByOne();
+    void onlyTheVisiblePartIsPainted();
+};
+
+void tst_LayoutPainter::gridsPaintLikeEveryBoxOneByOne_data()
+{
+    QTest::addColumn<ImpositionInput>("input");
+
+    QTest::newRow("one piece filling the area") << sheetAndPiece(210, 297, 210, 297);
+    QTest::newRow("nine pieces on B1") << sheetAndPiece(700, 1000, 210, 297);
+    QTest::newRow("orientation 1 with a strip") << sheetAndPiece(300, 600, 100, 250);
+    QTest::newRow("orientation 2 with a strip") << sheetAndPiece(250, 520, 100, 140);
+    QTest::newRow("orientation 2 with a strip of three columns") << sheetAndPiece(230, 400, 90, 130);
+    ImpositionInput forced = sheetAndPiece(750, 1000, 100, 250);
+    forced.marginLong = QStringLiteral("300");
+    forced.longToLong = true;
+    QTest::newRow("orientation 1 with a strip of three rows and two columns") << forced;
+    ImpositionInput margins = sheetAndPiece(700, 1000, 100, 140);
+    margins.marginShort = QStringLiteral("13");
+    margins.marginLong = QStringLiteral("27,5");
+    QTest::newRow("margins and boxes that fall between pixels") << margins;
+    QTest::newRow("pieces a pixel or two wide with a strip of forty rows")
+        << sheetAndPiece(1000, 1415, 12, 25);
+    QTest::newRow("pieces narrower than a pixel") << sheetAndPiece(2000, 2000, 10, 10);
+    QTest::newRow("about a million pieces") << sheetAndPiece(9999, 9999, 10, 10);
+}
+
+void tst_LayoutPainter::gridsPaintLikeEveryBoxOneByOne()
+{
+    QFETCH(ImpositionInput, input);
+    const Imposition imposition = liczUzytki(input, NumberFormat::polish());
+    QCOMPARE(imposition.end, ImpositionEnd::Computed);
+
+    QImage fast = emptyArea(imposition);
+    {
+        QPainter painter(&fast);
+        paintPieces(painter, imposition.layout);
+    }
+    QImage plain = emptyArea(imposition);
+    {
+        QPainter painter(&plain);
+        paintEveryBox(painter, imposition.layout.main);
+        paintEveryBox(painter, imposition.layout.extra);
+    }
+    QVERIFY(countColour(plain, pieceOutline) > 0);
+    QCOMPARE(fast, plain);
+}
+
+void tst_LayoutPainter::onlyTheVisiblePartIsPainted()
+{
+    // A grid of 10^16 boxes, far larger than the image: painting it ends at all only because
+    // neither the boxes nor the lines beyond the image are visited; what shows is still exact.
+    BoxGrid grid{QPointF(0, 0), QSizeF(30, 45), 100000000, 100000000};
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(areaBackground);
+    {
+        QPainter painter(&image);
+        paintPieces(painter, PieceLayout{grid, {}});
+    }
+    // Lines every 2 pixels across and every 3 down: 20 columns and 10 rows of lines.
+    const int outline = countColour(image, pieceOutline);
+    QCOMPARE(outline, 20 * 30 + 10 * 40 - 20 * 10);
+    QCOMPARE(countColour(image, pieceFill), 40 * 30 - outline);
+}
+
+QTEST_MAIN(tst_LayoutPainter)
+#include "tst_layoutpainter.moc"
