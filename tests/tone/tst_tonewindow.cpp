@@ -107,6 +107,7 @@ private Q_SLOTS:
     void aListDoubleClickDoesNotRecompute_data();
     void aListDoubleClickDoesNotRecompute();
     void percentKeepsRunningWhenTheSettingsWindowCannotOpen();
+    void aListDoubleClickReportsASettingsWindowThatCannotOpen();
     void clearingEmptiesTheDensitiesAndDescription();
     void closingDiscardsWhatWasTyped();
     void theReportReadsTheControls();
@@ -380,6 +381,20 @@ void tst_ToneWindow::percentKeepsRunningWhenTheSettingsWindowCannotOpen()
     QCOMPARE(text(tone, "lblC40pout"), QStringLiteral("+31%"));
     setText(tone, "txtC40in", "0");
     QCOMPARE(text(tone, "lblC40pout"), QStringLiteral("-40%"));
+}
+
+void tst_ToneWindow::aListDoubleClickReportsASettingsWindowThatCannotOpen()
+{
+    QWidget *tone = openTone();
+    typeCyan(tone);
+    m_fixture->writeFile(listsFileName, "\"only one field\"\r\n");
+    QTest::mouseDClick(control<QComboBox>(tone, "cbofarba")->lineEdit(), Qt::LeftButton);
+    const QList<ShownMessage> shown = m_fixture->dialogs->takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).title, QStringLiteral("Błąd"));
+    QVERIFY(shown.at(0).text.startsWith(QStringLiteral("Błąd nr ")));
+    QCOMPARE(workspace().window(Calculator::Tone), tone);
+    QCOMPARE(text(tone, "lblC40pout"), QStringLiteral("+31%"));
 }
 
 void tst_ToneWindow::clearingEmptiesTheDensitiesAndDescription()
