@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -130,7 +131,7 @@ QGroupBox *frmpapiery::createFormatFrame()
         grid->addWidget(lblformA[i], i, 0);
         grid->addWidget(lblformB[i], i, 1);
     }
-    lblformA[4]->setChecked(true);
+    lblformA[m_quantities.selected().index]->setChecked(true);
 
     lblformW = named(new QRadioButton(QStringLiteral("własny format papieru:")), "lblformW");
     txtwłsz = entryField("txtwłsz", 4, Qt::AlignRight);
@@ -323,11 +324,15 @@ bool frmpapiery::eventFilter(QObject *watched, QEvent *event)
         openSettings();
         return true;
     }
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+    const bool focusIn = event->type() == QEvent::FocusIn;
+    // A field whose context menu is open is still being edited: a paste from the menu is typed.
+    const bool focusOut = event->type() == QEvent::FocusOut &&
+                          static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason;
+    if (focusIn || focusOut) {
         for (const auto &[field, control] : m_fields) {
             if (control != watched)
                 continue;
-            if (event->type() == QEvent::FocusIn)
+            if (focusIn)
                 m_quantities.focusIn(field);
             else
                 m_quantities.focusOut(field);

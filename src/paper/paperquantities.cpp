@@ -1,7 +1,5 @@
 #include "paper/paperquantities.h"
 
-#include "paper/checkedoperand.h"
-
 #include <functional>
 #include <utility>
 

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void typingPricesTheLot_data();
     void typingPricesTheLot();
     void focusMarksTheFieldAsEdited();
+    void aPasteFromTheContextMenuRecomputes();
     void aFormatClickWritesTheSelectedTarget();
     void theGrossSwitchRecomputesWithTheSelectedFormat();
     void theCustomSizeCountsOnlyWhileSelected();
@@ -352,6 +353,19 @@ void tst_FrmPapiery::focusMarksTheFieldAsEdited()
     QCOMPARE(paper()->quantities().tag(PaperField::gęst), QStringLiteral("1"));
     grub->setFocus(Qt::MouseFocusReason);
     QTRY_COMPARE(grub->selectedText(), QStringLiteral("0,1"));
+}
+
+void tst_FrmPapiery::aPasteFromTheContextMenuRecomputes()
+{
+    type("txtgram", QStringLiteral("80"));
+    type("txtilość", QStringLiteral("1"));
+    auto *field = control<QLineEdit>("txtilość");
+    // Opening the context menu takes the focus from the field for the menu's time.
+    QFocusEvent menuOpens(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(field, &menuOpens);
+    field->selectAll();
+    field->insert(QStringLiteral("1000"));
+    QCOMPARE(text("txtmasa"), QStringLiteral("4,9896"));
 }
 
 void tst_FrmPapiery::aFormatClickWritesTheSelectedTarget()
