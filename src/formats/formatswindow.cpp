@@ -20,6 +20,7 @@ namespace tiskal {
 namespace {
 
 const QColor windowGrey(192, 192, 192);
+const QColor disabledText(128, 128, 128);
 const QColor pieceBlue(0, 0, 255);
 const QColor finalFormatYellow(255, 255, 192);
 
@@ -58,6 +59,9 @@ frmformaty::frmformaty(Workspace &workspace, QWidget *parent)
     setFixedWindowFlags(this);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, windowGrey);
+    // Disabled captions must stay readable on the grey background.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        grey.setColor(QPalette::Disabled, role, disabledText);
     setPalette(grey);
     setAutoFillBackground(true);
 

@@ -68,6 +68,7 @@ ImpositionPanel::ImpositionPanel(QWidget *parent)
     auto *area = new QHBoxLayout;
     area->addWidget(Label13);
     area->addWidget(lblpowuż, 1);
+    Label13->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -75,6 +76,14 @@ ImpositionPanel::ImpositionPanel(QWidget *parent)
     layout->addWidget(createDrawing());
     layout->addLayout(createResults());
     layout->addStretch();
+
+    // The window has a fixed size: a long result is cut rather than widening it. The panel is
+    // wide enough for the drawing and for the longest usable area four-character boxes give.
+    for (QLabel *result : {lblpowuż, lbldod, lblile, lblodpad})
+        result->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    const int areaLine = Label13->sizeHint().width() + area->spacing() +
+                         lblpowuż->fontMetrics().horizontalAdvance(QStringLiteral(" 9988.5 ×  9988.5"));
+    setFixedWidth(std::max(twips(drawingWidth), areaLine));
 }
 
 QWidget *ImpositionPanel::createDrawing()

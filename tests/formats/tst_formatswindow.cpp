@@ -40,6 +40,7 @@ private Q_SLOTS:
     void cleanup();
     void opensFromThePalette();
     void loadShowsOneA4PieceOnA4();
+    void reopeningStartsAgainFromTheDefaults();
     void theStartDrawingIsOnePieceFillingTheArea();
     void checkBoxRules_data();
     void checkBoxRules();
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void marginsShowTheStripsAndASeriesChoiceResetsTheArea();
     void twoLineLeftoversShowAsTwoLines();
     void activationRecomputes();
+    void longResultsKeepTheWindowSize();
 
 private:
     template<class T = QWidget>
@@ -178,6 +180,25 @@ void tst_FormatsWindow::loadShowsOneA4PieceOnA4()
     showActive();
     QCOMPARE(onlySelectedOption(), QStringLiteral("lblformA_4"));
     QCOMPARE(text("lblile"), QStringLiteral("1"));
+    QCOMPARE(text("lblpowuż"), QStringLiteral(" 210 ×  297"));
+}
+
+void tst_FormatsWindow::reopeningStartsAgainFromTheDefaults()
+{
+    showActive();
+    click("lblformB_1");
+    click("Check1");
+    setText("txtmargsz", QStringLiteral("5"));
+    m_window->close();
+    flushDeletions();
+    QCOMPARE(m_fixture->workspace.window(Calculator::Formats), nullptr);
+
+    m_fixture->workspace.open(Calculator::Formats);
+    m_window = qobject_cast<frmformaty *>(m_fixture->workspace.window(Calculator::Formats));
+    QVERIFY(m_window);
+    QCOMPARE(onlySelectedOption(), QStringLiteral("lblformA_4"));
+    QVERIFY(!control<QCheckBox>("Check1")->isChecked());
+    QCOMPARE(control<QLineEdit>("txtmargsz")->text(), QStringLiteral("0"));
     QCOMPARE(text("lblpowuż"), QStringLiteral(" 210 ×  297"));
 }
 
@@ -607,6 +628,25 @@ void tst_FormatsWindow::activationRecomputes()
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     // The recomputation on activation finds the 0 × 0 sheet and clears everything.
     QVERIFY(control("Label1")->isHidden());
+}
+
+void tst_FormatsWindow::longResultsKeepTheWindowSize()
+{
+    showActive();
+    const QSize size = m_window->size();
+    setText("txtwłsz", QStringLiteral("9999"));
+    setText("txtwłws", QStringLiteral("9999"));
+    setText("txtmargsz", QStringLiteral("10,5"));
+    setText("txtmargws", QStringLiteral("10,5"));
+    setText("txtformatsz", QStringLiteral("10"));
+    setText("txtformatws", QStringLiteral("10"));
+    QCOMPARE(text("lblpowuż"), QStringLiteral(" 9988.5 ×  9988.5"));
+    QCOMPARE(text("lblile"), QStringLiteral("996004"));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_window->size(), size);
+    // The longest usable area fits on its line.
+    auto *area = control<QLabel>("lblpowuż");
+    QVERIFY(area->width() >= area->fontMetrics().horizontalAdvance(area->text()));
 }
 
 QTEST_MAIN(tst_FormatsWindow)
