@@ -43,6 +43,8 @@ private Q_SLOTS:
     void boxesOfTheWorkedExample();
     void boxesOfBothOrientations_data();
     void boxesOfBothOrientations();
+    void aStripWithoutRowsOrColumnsDrawsNothing_data();
+    void aStripWithoutRowsOrColumnsDrawsNothing();
 };
 
 void tst_LayoutGeometry::areaSize_data()
@@ -197,6 +199,35 @@ void tst_LayoutGeometry::boxesOfBothOrientations()
     QCOMPARE(layout.extra.columns, extraColumns);
     QCOMPARE(layout.extra.boxAt(1, 1), firstExtraBox);
     QCOMPARE(layout.extra.boxAt(extraRows, extraColumns), lastExtraBox);
+}
+
+void tst_LayoutGeometry::aStripWithoutRowsOrColumnsDrawsNothing_data()
+{
+    QTest::addColumn<ImpositionInput>("input");
+    QTest::addColumn<qint64>("mainRows");
+    QTest::addColumn<qint64>("mainColumns");
+
+    // Orientation 1: 200 mm are left along the long side, but a turned 400 mm piece is longer
+    // than the 300 mm short side.
+    QTest::newRow("orientation 1, columns without rows")
+        << sheetAndPiece(300, 1000, 100, 400) << qint64(3) << qint64(2);
+    // Orientation 2: 50 mm are left across the short side, but a turned 450 mm piece is longer
+    // than the 400 mm usable long side.
+    ImpositionInput shortened = sheetAndPiece(500, 700, 20, 450);
+    shortened.marginLong = QStringLiteral("300");
+    QTest::newRow("orientation 2, rows without columns") << shortened << qint64(1) << qint64(20);
+}
+
+void tst_LayoutGeometry::aStripWithoutRowsOrColumnsDrawsNothing()
+{
+    QFETCH(ImpositionInput, input);
+    QFETCH(qint64, mainRows);
+    QFETCH(qint64, mainColumns);
+    const PieceLayout layout = liczUzytki(input, polish).layout;
+    QCOMPARE(layout.main.rows, mainRows);
+    QCOMPARE(layout.main.columns, mainColumns);
+    QCOMPARE(layout.extra.rows, 0);
+    QCOMPARE(layout.extra.columns, 0);
 }
 
 QTEST_APPLESS_MAIN(tst_LayoutGeometry)
