@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
     tiskal::Workspace workspace(tiskal::withTrailingSeparator(QCoreApplication::applicationDirPath()));
     tiskal::registerCalculators(workspace);
     tiskal::frmtiskal palette(workspace);
+    workspace.setWindowOwner(&palette);
     QObject::connect(&palette, &tiskal::frmtiskal::closed, &app, &QCoreApplication::quit);
     palette.show();
     return app.exec();

@@ -53,6 +53,11 @@ void Workspace::setAboutWindow(std::function<void(QWidget *)> show)
     m_showAbout = std::move(show);
 }
 
+void Workspace::setWindowOwner(QWidget *owner)
+{
+    m_windowOwner = owner;
+}
+
 QWidget *Workspace::window(Calculator kind) const
 {
     return m_windows[slot(kind)];
@@ -66,6 +71,8 @@ QWidget *Workspace::ensure(Calculator kind)
     if (!factory)
         return nullptr;
     QWidget *created = factory(*this);
+    if (m_windowOwner)
+        created->setParent(m_windowOwner, created->windowFlags() | Qt::Window);
     created->setAttribute(Qt::WA_DeleteOnClose);
     created->installEventFilter(this);
     m_windows[slot(kind)] = created;

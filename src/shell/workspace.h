@@ -64,6 +64,9 @@ public:
     void registerCalculator(Calculator kind, Factory factory);
     bool hasCalculator(Calculator kind) const;
     void setAboutWindow(std::function<void(QWidget *parent)> show);
+    /// The window that owns the calculator windows (the palette): they stay with it, are kept
+    /// off the taskbar as its secondary windows, and disappear with it.
+    void setWindowOwner(QWidget *owner);
 
     // --- window lifecycle ---
     /// The window if it exists, otherwise nullptr.
@@ -127,6 +130,7 @@ private:
     std::array<Factory, closeAllOrder.size()> m_factories;
     std::array<QPointer<QWidget>, closeAllOrder.size()> m_windows;
     std::function<void(QWidget *)> m_showAbout;
+    QPointer<QWidget> m_windowOwner;
     int m_settingsLoadDepth = 0;
     QPointer<frmcfg> m_settingsWindow;
 };
