@@ -29,13 +29,6 @@ const QString secondPage = QStringLiteral("Pozdrowienia dla:\n"
                                           "operatorów naświetlarek i skanerów\n"
                                           "introligatorów i technologów druku\n");
 
-template<class T>
-T *named(T *control, const QString &name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
 } // namespace
 
 frmInfo::frmInfo(QWidget *parent)

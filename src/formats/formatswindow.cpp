@@ -24,13 +24,6 @@ const QColor disabledText(128, 128, 128);
 const QColor pieceBlue(0, 0, 255);
 const QColor finalFormatYellow(255, 255, 192);
 
-template<class T>
-T *named(T *control, const QString &name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
 QLineEdit *finalFormatBox(const QString &name)
 {
     auto *box = named(new QLineEdit, name);

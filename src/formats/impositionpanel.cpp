@@ -15,13 +15,6 @@ namespace tiskal {
 
 namespace {
 
-template<class T>
-T *named(T *control, const QString &name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
 QLabel *label(const QString &text, const QString &name)
 {
     return named(new QLabel(text), name);

@@ -20,13 +20,6 @@ const QColor selectedCaption(0, 0, 255);
 // Custom and margin boxes take four characters.
 constexpr int boxCharacters = 4;
 
-template<class T>
-T *named(T *control, const QString &name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
 QLineEdit *numberBox(const QString &text, const QString &name)
 {
     auto *box = named(new QLineEdit(text), name);

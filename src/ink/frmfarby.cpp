@@ -27,13 +27,6 @@ const std::array<QColor, 3> inkColours = {cyanInk, magentaInk, yellowInk};
 const std::array<QColor, 3> pairColours = {QColor(0, 0, 255), QColor(0, 128, 0), QColor(255, 0, 0)};
 const QColor darkRed(128, 0, 0);
 
-template<class T>
-T *named(T *control, const QString &name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
 QLabel *label(const QString &caption, const QString &name = QString(), const QColor &colour = QColor())
 {
     auto *label = named(new QLabel(caption), name);

@@ -1,7 +1,6 @@
 #include "measures/conversion.h"
 
 #include <array>
-#include <cmath>
 #include <span>
 
 namespace tiskal {
@@ -85,12 +84,6 @@ bool isLength(ConverterField field)
            field == ConverterField::Punkty;
 }
 
-// A division by zero or an overflow gives no result.
-std::optional<double> finite(double value)
-{
-    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
-}
-
 QString &textOf(LengthTexts &texts, ConverterField field)
 {
     switch (field) {
@@ -133,7 +126,7 @@ Conversion przelicz(ConverterField edited, QStringView text, const NumberFormat 
     // result fails is written with the working value as it stands.
     std::optional<double> working;
     for (const Step &step : stepsFrom(edited)) {
-        if (const std::optional<double> result = x ? finite(step.compute(*x)) : std::nullopt)
+        if (const std::optional<double> result = x ? finiteValue(step.compute(*x)) : std::nullopt)
             working = result;
         const QString written = isLength(edited) ? formatuj(working, format)
                                 : working        ? formatPattern(*working, *step.pattern, format)

@@ -56,13 +56,6 @@ private:
     std::function<void()> m_action;
 };
 
-template<class T>
-T *named(T *control, const QString &name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
 QLineEdit *entryField(const QString &name, const QString &text)
 {
     auto *field = named(new QLineEdit(text), name);

@@ -1,7 +1,5 @@
 #include "measures/scan.h"
 
-#include <cmath>
-
 namespace tiskal {
 
 namespace {
@@ -14,11 +12,6 @@ const QString priceSuffix = QStringLiteral(" zł");
 constexpr double millimetresPerInch = 25.4;
 constexpr double bytesPerKilobyte = 1024;
 constexpr double kilobytesPerMegabyte = 1000;
-
-std::optional<double> finite(double value)
-{
-    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
-}
 
 QString priceText(std::optional<double> price, const NumberFormat &format)
 {
@@ -69,8 +62,8 @@ ScanResult obliczSkan(const ScanInput &input, const NumberFormat &format)
         return nothing;
     const double b = bitsPerPixel(input.cboBit);
     // In kilobytes of 1024 bytes; an overflow anywhere on the way leaves no finite size.
-    const std::optional<double> size =
-        finite(b / 8 * (*r * *r) * (*w / millimetresPerInch) * (*h / millimetresPerInch) / bytesPerKilobyte);
+    const std::optional<double> size = finiteValue(b / 8 * (*r * *r) * (*w / millimetresPerInch) *
+                                                   (*h / millimetresPerInch) / bytesPerKilobyte);
     if (!size || *size < 0)
         return nothing;
 
@@ -86,14 +79,14 @@ ScanResult obliczSkan(const ScanInput &input, const NumberFormat &format)
         return result;
     }
     if (input.unit == PriceUnit::Megabyte)
-        result.lblCena = priceText(finite(*c * (*size / kilobytesPerMegabyte)), format);
+        result.lblCena = priceText(finiteValue(*c * (*size / kilobytesPerMegabyte)), format);
     else
-        result.lblCena = priceText(finite(*c * (*h * *w / 100)), format);
+        result.lblCena = priceText(finiteValue(*c * (*h * *w / 100)), format);
 
     if (input.chkvat) {
         const std::optional<double> q = shownPrice(result.lblCena, format);
         const std::optional<double> gross =
-            q && input.vatNaswietl ? finite(*q + *q * (*input.vatNaswietl / 100)) : std::nullopt;
+            q && input.vatNaswietl ? finiteValue(*q + *q * (*input.vatNaswietl / 100)) : std::nullopt;
         result.lblCena = priceText(gross, format);
     }
     return result;

@@ -4,7 +4,8 @@
 // the range of a double; once failed, every operation on the value stays failed, so a formula
 // written out in full reports its failure at the end.
 
-#include <cmath>
+#include "shell/numbers.h"
+
 #include <optional>
 
 namespace tiskal {
@@ -15,11 +16,11 @@ public:
     CheckedOperand() = default;
     // Implicit, so that constants and parsed texts take part in formulas as they are written.
     CheckedOperand(double value)
-        : m_value(finite(value))
+        : m_value(finiteValue(value))
     {
     }
     CheckedOperand(std::optional<double> value)
-        : m_value(value ? finite(*value) : std::nullopt)
+        : m_value(value ? finiteValue(*value) : std::nullopt)
     {
     }
 
@@ -50,11 +51,6 @@ public:
     }
 
 private:
-    static std::optional<double> finite(double value)
-    {
-        return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
-    }
-
     std::optional<double> m_value;
 };
 

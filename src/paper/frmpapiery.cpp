@@ -27,13 +27,6 @@ const QString loadFailurePrefix = QStringLiteral("Bład lpap ");
 const QString loadFailureTitle = QStringLiteral("Oj");
 const QColor windowGrey(192, 192, 192);
 
-template<class T>
-T *named(T *control, const QString &name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
 // A field for `chars` typed characters; a longer text written by a computation is shown whole.
 QLineEdit *entryField(const QString &name, int chars, Qt::Alignment alignment = Qt::AlignLeft)
 {

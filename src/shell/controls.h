@@ -12,6 +12,14 @@ class QWidget;
 
 namespace tiskal {
 
+/// Gives a control its name (its objectName), which is also the name tests find it by.
+template<class T>
+T *named(T *control, const QString &name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
 /// Window coordinates are given in twips; the screen shows 15 twips per logical pixel.
 constexpr int twips(int value)
 {

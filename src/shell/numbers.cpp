@@ -66,6 +66,11 @@ std::optional<double> parseNumber(QStringView text, const NumberFormat &format)
     return value;
 }
 
+std::optional<double> finiteValue(double value)
+{
+    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
 template<typename Int>
 static std::optional<Int> roundHalfEven(double value)
 {

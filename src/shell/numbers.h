@@ -50,6 +50,10 @@ inline bool isNumber(QStringView text, const NumberFormat &format)
     return parseNumber(text, format).has_value();
 }
 
+/// A computed value, or no value when the computation overflowed or divided by zero (the
+/// result is not finite); such a result shows noValue.
+std::optional<double> finiteValue(double value);
+
 /// Rounds to the nearest whole number, halves to the even neighbour (2.5 gives 2, 3.5 gives 4).
 /// No value when the result does not fit the integer type or the input is not finite.
 std::optional<qint16> roundToInt16(double value);

@@ -35,14 +35,7 @@ QString editToListText(const QPlainTextEdit *edit)
     return text.replace(u'\n', QStringLiteral("\r\n"));
 }
 
-template<class T>
-T *named(T *control, const char *name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-QLabel *label(const QString &caption, const char *name)
+QLabel *label(const QString &caption, const QString &name)
 {
     return named(new QLabel(caption), name);
 }

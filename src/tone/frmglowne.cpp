@@ -33,13 +33,6 @@ const QStringList builtInInks = {QStringLiteral("Coates"), QStringLiteral("Siegw
                                  QStringLiteral("Huber"), QStringLiteral("Hartmann"),
                                  QStringLiteral("SunChemical")};
 
-template<class T>
-T *named(T *control, const QString &name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
 QLabel *label(const QString &caption, const QString &name)
 {
     return named(new QLabel(caption), name);

@@ -19,13 +19,6 @@ const QColor yellowInk(255, 255, 0);
 const QColor navy(0, 0, 128);
 const QColor lineGrey(224, 224, 224);
 
-template<class T>
-T *named(T *control, const QString &name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
 QLabel *label(const QString &caption, const QString &name)
 {
     return named(new QLabel(caption), name);

@@ -13,8 +13,7 @@ const QString increasePattern = QStringLiteral("+0\\%;-0\\%");
 /// percent. No value for a solid of 0, whose absorption is nothing.
 std::optional<double> murrayDavies(double patch, double solid)
 {
-    const double value = 100 * (1 - std::pow(10.0, -patch)) / (1 - std::pow(10.0, -solid));
-    return std::isfinite(value) ? std::optional(value) : std::nullopt;
+    return finiteValue(100 * (1 - std::pow(10.0, -patch)) / (1 - std::pow(10.0, -solid)));
 }
 
 struct PatchAndSolid

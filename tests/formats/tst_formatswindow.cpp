@@ -64,10 +64,7 @@ private:
     template<class T = QWidget>
     T *control(const QString &name) const
     {
-        T *found = m_window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return test::control<T>(m_window, QString(name));
     }
     QString text(const QString &label) const { return control<QLabel>(label)->text(); }
     QColor captionColour(const QString &option) const

@@ -16,35 +16,6 @@ using namespace tiskal::test;
 
 namespace {
 
-template<class T = QWidget>
-T *control(const QWidget *window, const QString &name)
-{
-    T *found = window->findChild<T *>(name);
-    if (!found)
-        qWarning("no control %s", qPrintable(name));
-    return found;
-}
-
-QString text(const QWidget *window, const QString &name)
-{
-    if (auto *label = window->findChild<QLabel *>(name))
-        return label->text();
-    return control<QLineEdit>(window, name)->text();
-}
-
-QStringList texts(const QWidget *window, const QStringList &names)
-{
-    QStringList result;
-    for (const QString &name : names)
-        result << text(window, name);
-    return result;
-}
-
-void setText(const QWidget *window, const QString &name, const QString &value)
-{
-    control<QLineEdit>(window, name)->setText(value);
-}
-
 const QStringList fields = {"lblCC", "lblCM", "lblCY", "lblMC", "lblMM", "lblMY", "lblYC", "lblYM", "lblYY",
                             "lbl1C", "lbl1M", "lbl1Y", "lbl2C", "lbl2M", "lbl2Y", "lbl3C", "lbl3M", "lbl3Y"};
 const QStringList solids = fields.mid(0, 9);
@@ -135,10 +106,10 @@ void tst_InkWindow::startState()
     QCOMPARE(entries, (QStringList{"CMY", "CYM", "MCY", "MYC", "YCM", "YMC"}));
     QCOMPARE(orders->currentText(), QStringLiteral("CMY"));
     QCOMPARE(sorted(shownOf(ink, fields)), sorted(cmyFields));
-    QCOMPARE(texts(ink, pairCaptionLabels), (QStringList{"C + M:", "C + Y:", "M + Y:"}));
-    QCOMPARE(texts(ink, pairFigures), QStringList(6, "-"));
+    QCOMPARE(textsOf(ink, pairCaptionLabels), (QStringList{"C + M:", "C + Y:", "M + Y:"}));
+    QCOMPARE(textsOf(ink, pairFigures), QStringList(6, "-"));
     QCOMPARE(shownOf(ink, colourFigures), QStringList());
-    QCOMPARE(texts(ink, fields), QStringList(18, QString()));
+    QCOMPARE(textsOf(ink, fields), QStringList(18, QString()));
     for (const char *name : {"chkoblpar", "chkdołdopl", "chkdołącz"})
         QVERIFY(!control<QCheckBox>(ink, QString::fromUtf8(name))->isChecked());
 }
@@ -176,7 +147,7 @@ void tst_InkWindow::eachOrderShowsItsFieldsAndCaptions()
     chooseOrder(ink, QTest::currentDataTag() == QByteArray("YMC") ? "CMY" : "YMC");
     chooseOrder(ink, QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(sorted(shownOf(ink, fields)), sorted(shown));
-    QCOMPARE(texts(ink, pairCaptionLabels), captions);
+    QCOMPARE(textsOf(ink, pairCaptionLabels), captions);
     QCOMPARE(shownOf(ink, colourFigures), QStringList());
 
     // The colour parameters need all nine solids; the overprints stay as the order has them.
@@ -199,27 +170,27 @@ void tst_InkWindow::typingRecomputes()
     QWidget *ink = openInk();
     QTest::keyClicks(control(ink, "lbl1M"), QStringLiteral("1,60"));
     QTest::keyClicks(control(ink, "lblCM"), QStringLiteral("0,50"));
-    QCOMPARE(text(ink, "lblprzCM"), QStringLiteral("-"));
+    QCOMPARE(textOf(ink, "lblprzCM"), QStringLiteral("-"));
     QTest::keyClicks(control(ink, "lblMM"), QStringLiteral("1,4"));
-    QCOMPARE(texts(ink, {"lblprzCM", "lblperCM"}), (QStringList{"78,6%", "95,9%"}));
-    QCOMPARE(texts(ink, {"lblprzCY", "lblperCY", "lblprzMY", "lblperMY"}), QStringList(4, "-"));
+    QCOMPARE(textsOf(ink, {"lblprzCM", "lblperCM"}), (QStringList{"78,6%", "95,9%"}));
+    QCOMPARE(textsOf(ink, {"lblprzCY", "lblperCY", "lblprzMY", "lblperMY"}), QStringList(4, "-"));
 }
 
 void tst_InkWindow::anotherOrderReadsOtherFields()
 {
     QWidget *ink = openInk();
-    setText(ink, "lbl1M", "1,60");
-    setText(ink, "lblCM", "0,50");
-    setText(ink, "lblMM", "1,40");
-    QCOMPARE(text(ink, "lblprzCM"), QStringLiteral("78,6%"));
+    setTextOf(ink, "lbl1M", "1,60");
+    setTextOf(ink, "lblCM", "0,50");
+    setTextOf(ink, "lblMM", "1,40");
+    QCOMPARE(textOf(ink, "lblprzCM"), QStringLiteral("78,6%"));
     chooseOrder(ink, "YMC");
     // Magenta now goes down first: pair 1 reads lbl1C, lblMC and lblCC, which are empty.
-    QCOMPARE(text(ink, "lblprzCM"), QStringLiteral("-"));
-    QCOMPARE(text(ink, "lbl1M"), QStringLiteral("1,60"));
-    setText(ink, "lbl1C", "1,60");
-    setText(ink, "lblMC", "0,50");
-    setText(ink, "lblCC", "1,40");
-    QCOMPARE(texts(ink, {"lblprzCM", "lblperCM"}), (QStringList{"78,6%", "95,9%"}));
+    QCOMPARE(textOf(ink, "lblprzCM"), QStringLiteral("-"));
+    QCOMPARE(textOf(ink, "lbl1M"), QStringLiteral("1,60"));
+    setTextOf(ink, "lbl1C", "1,60");
+    setTextOf(ink, "lblMC", "0,50");
+    setTextOf(ink, "lblCC", "1,40");
+    QCOMPARE(textsOf(ink, {"lblprzCM", "lblperCM"}), (QStringList{"78,6%", "95,9%"}));
 }
 
 void tst_InkWindow::colourParametersFollowTheFlag()
@@ -227,19 +198,19 @@ void tst_InkWindow::colourParametersFollowTheFlag()
     QWidget *ink = openInk();
     auto *flag = control<QCheckBox>(ink, "chkoblpar");
     flag->setChecked(true);
-    QCOMPARE(texts(ink, colourFigures), QStringList(6, "-"));
-    setText(ink, "lblCC", "1,30");
-    setText(ink, "lblCM", "0,55");
-    setText(ink, "lblCY", "0,20");
-    QCOMPARE(texts(ink, {"lblCu", "lblCz"}), (QStringList{"31,8%", "15,4%"}));
+    QCOMPARE(textsOf(ink, colourFigures), QStringList(6, "-"));
+    setTextOf(ink, "lblCC", "1,30");
+    setTextOf(ink, "lblCM", "0,55");
+    setTextOf(ink, "lblCY", "0,20");
+    QCOMPARE(textsOf(ink, {"lblCu", "lblCz"}), (QStringList{"31,8%", "15,4%"}));
 
     // Cleared, the flag leaves the last texts in the hidden labels.
     flag->setChecked(false);
-    setText(ink, "lblCC", "1,00");
+    setTextOf(ink, "lblCC", "1,00");
     QCOMPARE(shownOf(ink, colourFigures), QStringList());
-    QCOMPARE(texts(ink, {"lblCu", "lblCz"}), (QStringList{"31,8%", "15,4%"}));
+    QCOMPARE(textsOf(ink, {"lblCu", "lblCz"}), (QStringList{"31,8%", "15,4%"}));
     flag->setChecked(true);
-    QCOMPARE(texts(ink, {"lblCu", "lblCz"}), (QStringList{"43,8%", "20,0%"}));
+    QCOMPARE(textsOf(ink, {"lblCu", "lblCz"}), (QStringList{"43,8%", "20,0%"}));
 }
 
 void tst_InkWindow::clearingEmptiesHiddenFieldsToo()
@@ -249,13 +220,13 @@ void tst_InkWindow::clearingEmptiesHiddenFieldsToo()
     control<QCheckBox>(ink, "chkoblpar")->setChecked(true);
     control<QCheckBox>(ink, QStringLiteral("chkdołącz"))->setChecked(true);
     for (const QString &name : fields)
-        setText(ink, name, "1,00");
-    QCOMPARE(texts(ink, pairFigures), QStringList(6, "0,0%"));
+        setTextOf(ink, name, "1,00");
+    QCOMPARE(textsOf(ink, pairFigures), QStringList(6, "0,0%"));
 
     QTest::mouseClick(control<QPushButton>(ink, QStringLiteral("cmdwyczyść")), Qt::LeftButton);
-    QCOMPARE(texts(ink, fields), QStringList(18, QString()));
-    QCOMPARE(texts(ink, pairFigures), QStringList(6, "-"));
-    QCOMPARE(texts(ink, colourFigures), QStringList(6, "-"));
+    QCOMPARE(textsOf(ink, fields), QStringList(18, QString()));
+    QCOMPARE(textsOf(ink, pairFigures), QStringList(6, "-"));
+    QCOMPARE(textsOf(ink, colourFigures), QStringList(6, "-"));
     QCOMPARE(control<QComboBox>(ink, "cmbkoldr")->currentText(), QStringLiteral("MYC"));
     QVERIFY(control<QCheckBox>(ink, "chkoblpar")->isChecked());
     QVERIFY(control<QCheckBox>(ink, QStringLiteral("chkdołącz"))->isChecked());
@@ -267,7 +238,7 @@ void tst_InkWindow::typingStopsAtFourCharacters()
     control<QCheckBox>(ink, "chkoblpar")->setChecked(true);
     for (const QString &name : shownOf(ink, fields)) {
         QTest::keyClicks(control(ink, name), QStringLiteral("1,505"));
-        QCOMPARE(text(ink, name), QStringLiteral("1,50"));
+        QCOMPARE(textOf(ink, name), QStringLiteral("1,50"));
     }
 }
 
@@ -277,7 +248,7 @@ void tst_InkWindow::activationRecomputes()
     control<QLabel>(ink, "lblprzCY")->setText("x");
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(ink, &activate);
-    QCOMPARE(text(ink, "lblprzCY"), QStringLiteral("-"));
+    QCOMPARE(textOf(ink, "lblprzCY"), QStringLiteral("-"));
 }
 
 void tst_InkWindow::closingDiscardsWhatWasTyped()
@@ -285,14 +256,14 @@ void tst_InkWindow::closingDiscardsWhatWasTyped()
     QPointer<QWidget> ink = openInk();
     chooseOrder(ink, "YCM");
     control<QCheckBox>(ink, "chkoblpar")->setChecked(true);
-    setText(ink, "lblCC", "1,30");
+    setTextOf(ink, "lblCC", "1,30");
     ink->close();
     flushDeletions();
     QVERIFY(ink.isNull());
     ink = openInk();
     QCOMPARE(control<QComboBox>(ink, "cmbkoldr")->currentText(), QStringLiteral("CMY"));
     QVERIFY(!control<QCheckBox>(ink, "chkoblpar")->isChecked());
-    QCOMPARE(texts(ink, fields), QStringList(18, QString()));
+    QCOMPARE(textsOf(ink, fields), QStringList(18, QString()));
     QCOMPARE(sorted(shownOf(ink, fields)), sorted(cmyFields));
 }
 
@@ -302,7 +273,7 @@ void tst_InkWindow::theReportReadsTheControlsOfAHiddenWindow()
     QVERIFY(!ink->isVisible());
     chooseOrder(ink, "CYM");
     for (qsizetype i = 0; i < fields.size(); ++i)
-        setText(ink, fields.at(i), QString::number(i + 1));
+        setTextOf(ink, fields.at(i), QString::number(i + 1));
     control<QCheckBox>(ink, QStringLiteral("chkdołącz"))->setChecked(true);
 
     const InkReportData data = dynamic_cast<InkReportSource *>(ink)->inkReportData();
@@ -318,14 +289,15 @@ void tst_InkWindow::theReportReadsTheControlsOfAHiddenWindow()
             }
         }
     }
-    QCOMPARE(cellTexts, texts(ink, fields));
+    QCOMPARE(cellTexts, textsOf(ink, fields));
     QCOMPARE(sorted(shown),
              sorted(QStringList{"lblCM", "lblCY", "lblYM", "lblMM", "lblYY", "lbl1M", "lbl2Y", "lbl3M"}));
-    QCOMPARE(QStringList(data.pairCaptions.begin(), data.pairCaptions.end()), texts(ink, pairCaptionLabels));
-    QCOMPARE(QStringList(data.trapping.begin(), data.trapping.end()), texts(ink, pairFigures.mid(0, 3)));
-    QCOMPARE(QStringList(data.perlenie.begin(), data.perlenie.end()), texts(ink, pairFigures.mid(3, 3)));
-    QCOMPARE(QStringList(data.hueError.begin(), data.hueError.end()), texts(ink, colourFigures.mid(0, 3)));
-    QCOMPARE(QStringList(data.greyness.begin(), data.greyness.end()), texts(ink, colourFigures.mid(3, 3)));
+    QCOMPARE(QStringList(data.pairCaptions.begin(), data.pairCaptions.end()),
+             textsOf(ink, pairCaptionLabels));
+    QCOMPARE(QStringList(data.trapping.begin(), data.trapping.end()), textsOf(ink, pairFigures.mid(0, 3)));
+    QCOMPARE(QStringList(data.perlenie.begin(), data.perlenie.end()), textsOf(ink, pairFigures.mid(3, 3)));
+    QCOMPARE(QStringList(data.hueError.begin(), data.hueError.end()), textsOf(ink, colourFigures.mid(0, 3)));
+    QCOMPARE(QStringList(data.greyness.begin(), data.greyness.end()), textsOf(ink, colourFigures.mid(3, 3)));
     QVERIFY(!data.colourParameters);
     QVERIFY(data.includeTone);
 }

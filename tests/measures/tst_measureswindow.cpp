@@ -62,10 +62,7 @@ private:
     template<class T = QLineEdit>
     T *control(const char *name)
     {
-        T *found = m_window->findChild<T *>(QString::fromUtf8(name));
-        if (!found)
-            qWarning("no control %s", name);
-        return found;
+        return test::control<T>(m_window, QString(name));
     }
     QString text(const char *name) { return control<QLineEdit>(name)->text(); }
     QString shown(const char *name) { return control<QLabel>(name)->text(); }

@@ -56,10 +56,7 @@ private:
     template<class T = QWidget>
     T *control(const char *name) const
     {
-        T *found = window()->findChild<T *>(QString::fromUtf8(name));
-        if (!found)
-            qWarning("no control %s", name);
-        return found;
+        return test::control<T>(window(), QString(name));
     }
     QString text(const char *name) const { return control<QLineEdit>(name)->text(); }
     QString price() const { return control<QLabel>("lblcena")->text(); }

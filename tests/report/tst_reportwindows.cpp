@@ -45,23 +45,9 @@ private:
 
 namespace {
 
-template<class T = QWidget>
-T *control(const QWidget *window, const QString &name)
-{
-    T *found = window->findChild<T *>(name);
-    if (!found)
-        qWarning("no control %s", qPrintable(name));
-    return found;
-}
-
 void type(const QWidget *window, const QString &name, const QString &text)
 {
     QTest::keyClicks(control<QLineEdit>(window, name), text);
-}
-
-void click(const QWidget *window, const QString &name)
-{
-    QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
 }
 
 void check(const QWidget *window, const QString &name)
@@ -99,7 +85,7 @@ void tst_ReportWindows::savingFromTheToneValuesWindowWritesTheseBytes()
     type(tone, QStringLiteral("txtC100in"), QStringLiteral("1,50"));
     m_reportDialogs->fileName = m_fixture->folder() + QStringLiteral("raport.txt");
 
-    click(tone, QStringLiteral("cmdzachowaj"));
+    clickOn(tone, QStringLiteral("cmdzachowaj"));
 
     // Windows-1250, lines ended by CR alone, one CR LF after the report. Cyan: tone values
     // 70,6% and 95,1% against 40 and 80, contrast (1,50 - 1,10) / 1,50.
@@ -150,7 +136,7 @@ void tst_ReportWindows::theInkWindowSavesAndCopiesTheSameReport()
     check(ink, QStringLiteral("chkdołącz"));
     check(ink, QStringLiteral("chkdołdopl"));
 
-    click(ink, QStringLiteral("cmdkopiuj"));
+    clickOn(ink, QStringLiteral("cmdkopiuj"));
     const QString copied = QGuiApplication::clipboard()->text();
     // The tone values window was created hidden, in its start state.
     QWidget *tone = workspace().window(Calculator::Tone);
@@ -168,8 +154,8 @@ void tst_ReportWindows::theInkWindowSavesAndCopiesTheSameReport()
     // "dodawaj do pliku": the first save creates the file, the second adds to it after Yes.
     m_reportDialogs->fileName = m_fixture->folder() + QStringLiteral("raport.txt");
     m_fixture->dialogs->answers = {true};
-    click(ink, QStringLiteral("cmdzachowaj"));
-    click(ink, QStringLiteral("cmdzachowaj"));
+    clickOn(ink, QStringLiteral("cmdzachowaj"));
+    clickOn(ink, QStringLiteral("cmdzachowaj"));
     const QByteArray once = toCp1250(copied) + "\r\n";
     QCOMPARE(m_fixture->readFile(QStringLiteral("raport.txt")).toHex(' '), (once + once).toHex(' '));
     const QString confirmation = QStringLiteral("Dane zapisane w pliku: ") + m_reportDialogs->fileName;
@@ -197,7 +183,7 @@ void tst_ReportWindows::eachWindowShowsSaveErrorsUnderItsOwnTitle()
     QWidget *window = open(kind);
     m_reportDialogs->fileName = m_fixture->folder() + QStringLiteral("brak/raport.txt");
 
-    click(window, QStringLiteral("cmdzachowaj"));
+    clickOn(window, QStringLiteral("cmdzachowaj"));
 
     const QList<ShownMessage> shown = m_fixture->dialogs->takeShown();
     QCOMPARE(shown.size(), 1);
@@ -211,7 +197,7 @@ void tst_ReportWindows::printingFromTheInkWindowPrintsItsFields()
     type(ink, QStringLiteral("lbl1M"), QStringLiteral("1,05"));
     m_reportDialogs->pdfFile = m_fixture->folder() + QStringLiteral("raport.pdf");
 
-    click(ink, QStringLiteral("cmddruk"));
+    clickOn(ink, QStringLiteral("cmddruk"));
 
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"),

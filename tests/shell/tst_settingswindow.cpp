@@ -13,25 +13,6 @@ using namespace tiskal::test;
 
 namespace {
 
-template<class T = QWidget>
-T *control(QWidget *window, const char *name)
-{
-    T *found = window->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qWarning("no control %s", name);
-    return found;
-}
-
-void setField(QWidget *window, const char *name, const QString &text)
-{
-    control<QLineEdit>(window, name)->setText(text);
-}
-
-void click(QWidget *window, const char *name)
-{
-    QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
-}
-
 } // namespace
 
 class tst_SettingsWindow : public QObject
@@ -82,7 +63,7 @@ void tst_SettingsWindow::withSettingsWindow(const std::function<void(QWidget *)>
         action(modal);
         // Whatever the action left open is cancelled, so the test never blocks.
         if (modal->isVisible())
-            click(modal, "Command2");
+            clickOn(modal, "Command2");
     });
     QVERIFY(workspace().showSettingsWindow(nullptr));
     QVERIFY(ran);
@@ -145,9 +126,9 @@ void tst_SettingsWindow::validation()
     withSettingsWindow([&](QWidget *window) {
         const char *names[] = {"Text1", "Text2", "txtvatp", "txtvatn", "txtcenas"};
         for (int i = 0; i < 5; ++i)
-            setField(window, names[i], fields.at(i));
+            setTextOf(window, names[i], fields.at(i));
         control<QPlainTextEdit>(window, "txtmaszyny")->setPlainText(machines);
-        click(window, "Command1");
+        clickOn(window, "Command1");
         QCOMPARE(m_fixture->dialogs->takeShown(), (QList<ShownMessage>{{QStringLiteral("Uwaga"), message}}));
         QVERIFY(window->isVisible());
     });
@@ -160,12 +141,12 @@ void tst_SettingsWindow::validation()
 void tst_SettingsWindow::okStoresWritesAndPushes()
 {
     withSettingsWindow([](QWidget *window) {
-        setField(window, "Text1", QStringLiteral("99,9"));
-        setField(window, "Text2", QStringLiteral("0,1"));
-        setField(window, "txtcenas", QStringLiteral("4,20"));
+        setTextOf(window, "Text1", QStringLiteral("99,9"));
+        setTextOf(window, "Text2", QStringLiteral("0,1"));
+        setTextOf(window, "txtcenas", QStringLiteral("4,20"));
         control<QRadioButton>(window, "optzaMm")->setChecked(true);
         control<QPlainTextEdit>(window, "txtmaszyny")->setPlainText(QStringLiteral("Żuraw\nKBA\n"));
-        click(window, "Command1");
+        clickOn(window, "Command1");
         QVERIFY(!window->isVisible());
     });
     QCOMPARE(m_fixture->readFile(numbersFileName), QByteArray("99.9,0.1,22,22,4.2,0\r\n"));
@@ -183,8 +164,8 @@ void tst_SettingsWindow::okStoresWritesAndPushes()
 void tst_SettingsWindow::anulujKeepsWhatWasTyped()
 {
     withSettingsWindow([](QWidget *window) {
-        setField(window, "Text1", QStringLiteral("55"));
-        click(window, "Command2");
+        setTextOf(window, "Text1", QStringLiteral("55"));
+        clickOn(window, "Command2");
     });
     withSettingsWindow(
         [](QWidget *window) { QCOMPARE(control<QLineEdit>(window, "Text1")->text(), QStringLiteral("55")); });
@@ -195,7 +176,7 @@ void tst_SettingsWindow::anulujKeepsWhatWasTyped()
 void tst_SettingsWindow::theCloseBoxDiscardsWhatWasTyped()
 {
     withSettingsWindow([](QWidget *window) {
-        setField(window, "Text1", QStringLiteral("55"));
+        setTextOf(window, "Text1", QStringLiteral("55"));
         window->close();
     });
     m_fixture->writeFile(numbersFileName, "45,80,22,22,3.5,1\r\n");
@@ -208,7 +189,7 @@ void tst_SettingsWindow::aPriceUnitOfZeroSelectsSquareCentimetres()
     m_fixture->writeFile(numbersFileName, "40,80,22,22,3.5,0\r\n");
     withSettingsWindow([](QWidget *window) {
         QVERIFY(control<QRadioButton>(window, "optzaMm")->isChecked());
-        click(window, "Command1");
+        clickOn(window, "Command1");
     });
     QCOMPARE(m_fixture->readFile(numbersFileName), QByteArray("40,80,22,22,3.5,0\r\n"));
     QCOMPARE(workspace().settings().jednCeny, qint16(0));
@@ -222,8 +203,8 @@ void tst_SettingsWindow::aFailedWriteKeepsTheWindowOpen()
     withSettingsWindow([this](QWidget *window) {
         // The lists file cannot be written where a folder of its name stands.
         QVERIFY(QDir(m_fixture->folder()).mkdir(listsFileName));
-        setField(window, "Text1", QStringLiteral("50"));
-        click(window, "Command1");
+        setTextOf(window, "Text1", QStringLiteral("50"));
+        clickOn(window, "Command1");
         QCOMPARE(m_fixture->dialogs->takeShown(),
                  (QList<ShownMessage>{{QStringLiteral("Uwaga"), QStringLiteral("Zła wprowadzona wartość")}}));
         QVERIFY(window->isVisible());
@@ -239,8 +220,8 @@ void tst_SettingsWindow::okRecreatesAClosedToneWindowWithTheNewValues()
     workspace().window(Calculator::Tone)->close();
     flushDeletions();
     withSettingsWindow([](QWidget *window) {
-        setField(window, "Text1", QStringLiteral("50"));
-        click(window, "Command1");
+        setTextOf(window, "Text1", QStringLiteral("50"));
+        clickOn(window, "Command1");
     });
     auto *tone = dynamic_cast<RecordingWindow *>(workspace().window(Calculator::Tone));
     QVERIFY(tone);

@@ -1,11 +1,15 @@
 #include "testsupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -83,6 +87,38 @@ void whenModal(std::function<void(QWidget *)> action, int timeoutMs)
         }
     });
     timer->start();
+}
+
+QString textOf(const QWidget *window, const QString &name)
+{
+    QWidget *widget = control(window, name);
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *field = qobject_cast<QLineEdit *>(widget))
+        return field->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    if (auto *list = qobject_cast<QComboBox *>(widget))
+        return list->currentText();
+    qFatal("control %s shows no text", qPrintable(name));
+}
+
+QStringList textsOf(const QWidget *window, const QStringList &names)
+{
+    QStringList texts;
+    for (const QString &name : names)
+        texts << textOf(window, name);
+    return texts;
+}
+
+void setTextOf(const QWidget *window, const QString &name, const QString &text)
+{
+    control<QLineEdit>(window, name)->setText(text);
+}
+
+void clickOn(const QWidget *window, const QString &name)
+{
+    QTest::mouseClick(control<QAbstractButton>(window, name), Qt::LeftButton);
 }
 
 void flushDeletions()

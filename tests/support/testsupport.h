@@ -64,6 +64,26 @@ void whenModal(std::function<void(QWidget *modal)> action, int timeoutMs = 5000)
 /// Lets deferred deletions (windows discarded by closing) run.
 void flushDeletions();
 
+/// The control of `window` whose objectName is `name`. A missing control ends the test program
+/// with its name: every test is written against the controls' names.
+template<class T = QWidget>
+T *control(const QWidget *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+/// The text a control shows: a label's caption, a text field's text, a button's caption or a
+/// list's current text.
+QString textOf(const QWidget *window, const QString &name);
+QStringList textsOf(const QWidget *window, const QStringList &names);
+/// Sets a text field's text as the program would (its change event runs).
+void setTextOf(const QWidget *window, const QString &name, const QString &text);
+/// Clicks a button (or check box, option button) with the left mouse button.
+void clickOn(const QWidget *window, const QString &name);
+
 } // namespace tiskal::test
 
 // QTest prints these when a comparison of shown messages fails.

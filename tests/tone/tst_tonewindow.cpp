@@ -16,32 +16,6 @@ using namespace tiskal::test;
 
 namespace {
 
-template<class T = QWidget>
-T *control(const QWidget *window, const QString &name)
-{
-    T *found = window->findChild<T *>(name);
-    if (!found)
-        qWarning("no control %s", qPrintable(name));
-    return found;
-}
-
-QString text(const QWidget *window, const QString &name)
-{
-    if (auto *label = window->findChild<QLabel *>(name))
-        return label->text();
-    return control<QLineEdit>(window, name)->text();
-}
-
-void setText(const QWidget *window, const QString &name, const QString &value)
-{
-    control<QLineEdit>(window, name)->setText(value);
-}
-
-void click(const QWidget *window, const QString &name)
-{
-    QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
-}
-
 const QStringList colours = {"C", "M", "Y", "K"};
 
 QStringList densityFields()
@@ -67,20 +41,12 @@ QStringList resultLabels()
     return names;
 }
 
-QStringList texts(const QWidget *window, const QStringList &names)
-{
-    QStringList result;
-    for (const QString &name : names)
-        result << text(window, name);
-    return result;
-}
-
 // Cyan 0,50 / 1,00 / 1,50: 71% +31%, 93% +13%, 33% with the default patch values.
 void typeCyan(const QWidget *window)
 {
-    setText(window, "txtC40in", "0,50");
-    setText(window, "txtC80in", "1,00");
-    setText(window, "txtC100in", "1,50");
+    setTextOf(window, "txtC40in", "0,50");
+    setTextOf(window, "txtC80in", "1,00");
+    setTextOf(window, "txtC100in", "1,50");
 }
 
 } // namespace
@@ -145,7 +111,7 @@ void tst_ToneWindow::whenSettingsWindow(const std::function<void(QWidget *)> &ac
         QCOMPARE(modal->objectName(), QStringLiteral("frmcfg"));
         action(modal);
         if (modal->isVisible())
-            click(modal, "Command2");
+            clickOn(modal, "Command2");
     });
 }
 
@@ -153,12 +119,12 @@ void tst_ToneWindow::startState()
 {
     QWidget *tone = openTone();
     QCOMPARE(tone->windowTitle(), QStringLiteral(" Tiskal - Wartości tonalne"));
-    QCOMPARE(texts(tone, {"Label5", "Label13", "Label18", "Label6", "Label14", "Label19", "Label7"}),
+    QCOMPARE(textsOf(tone, {"Label5", "Label13", "Label18", "Label6", "Label14", "Label19", "Label7"}),
              (QStringList{"40%", "40%", "40%", "80%", "80%", "80%", "100%"}));
-    QCOMPARE(text(tone, "txtdata"),
+    QCOMPARE(textOf(tone, "txtdata"),
              QLocale(QLocale::Polish).toString(QDate::currentDate(), QLocale::ShortFormat));
-    QCOMPARE(texts(tone, resultLabels()), QStringList(20, "-"));
-    QCOMPARE(texts(tone, densityFields() << "txtopis"), QStringList(13, QString()));
+    QCOMPARE(textsOf(tone, resultLabels()), QStringList(20, "-"));
+    QCOMPARE(textsOf(tone, densityFields() << "txtopis"), QStringList(13, QString()));
     for (const char *name : {"cbomaszyna", "cbofarba"}) {
         auto *list = control<QComboBox>(tone, name);
         QCOMPARE(list->count(), 1);
@@ -189,11 +155,11 @@ void tst_ToneWindow::withoutSettingsTheListsHoldTheirBuiltInEntries()
     QCOMPARE(inks->count(), 5);
     QCOMPARE(inks->itemText(4), QStringLiteral("SunChemical"));
     QCOMPARE(inks->currentText(), QString());
-    QCOMPARE(text(tone, "Label5"), QStringLiteral("40%"));
+    QCOMPARE(textOf(tone, "Label5"), QStringLiteral("40%"));
 
     // Without a second patch value its block cannot be computed; the first one can.
     typeCyan(tone);
-    QCOMPARE(texts(tone, {"lblC40out", "lblC40pout", "lblC80out", "lblC80pout", "lblCkon"}),
+    QCOMPARE(textsOf(tone, {"lblC40out", "lblC40pout", "lblC80out", "lblC80pout", "lblCkon"}),
              (QStringList{"71%", "+31%", "-", "-", "-"}));
 }
 
@@ -201,11 +167,11 @@ void tst_ToneWindow::headingsFollowTheSettings()
 {
     m_fixture->writeFile(numbersFileName, "37.5,70,22,22,3.5,1\r\n");
     QWidget *tone = openTone();
-    QCOMPARE(texts(tone, {"Label5", "Label13", "Label18", "Label6", "Label14", "Label19", "Label7"}),
+    QCOMPARE(textsOf(tone, {"Label5", "Label13", "Label18", "Label6", "Label14", "Label19", "Label7"}),
              (QStringList{"37,5%", "37,5%", "37,5%", "70%", "70%", "70%", "100%"}));
     typeCyan(tone);
-    QCOMPARE(text(tone, "lblC40pout"), QStringLiteral("+33%"));
-    QCOMPARE(text(tone, "lblC80pout"), QStringLiteral("+23%"));
+    QCOMPARE(textOf(tone, "lblC40pout"), QStringLiteral("+33%"));
+    QCOMPARE(textOf(tone, "lblC80pout"), QStringLiteral("+23%"));
 }
 
 void tst_ToneWindow::typingRecomputesAtEachKeystroke()
@@ -213,15 +179,15 @@ void tst_ToneWindow::typingRecomputesAtEachKeystroke()
     QWidget *tone = openTone();
     QTest::keyClicks(control(tone, "txtC100in"), QStringLiteral("1,50"));
     QTest::keyClicks(control(tone, "txtC40in"), QStringLiteral("0"));
-    QCOMPARE(texts(tone, {"lblC40out", "lblC40pout"}), (QStringList{"0%", "-40%"}));
+    QCOMPARE(textsOf(tone, {"lblC40out", "lblC40pout"}), (QStringList{"0%", "-40%"}));
     QTest::keyClicks(control(tone, "txtC40in"), QStringLiteral(",50"));
-    QCOMPARE(texts(tone, {"lblC40out", "lblC40pout"}), (QStringList{"71%", "+31%"}));
-    QCOMPARE(texts(tone, {"lblC80out", "lblC80pout", "lblCkon"}), QStringList(3, "-"));
+    QCOMPARE(textsOf(tone, {"lblC40out", "lblC40pout"}), (QStringList{"71%", "+31%"}));
+    QCOMPARE(textsOf(tone, {"lblC80out", "lblC80pout", "lblCkon"}), QStringList(3, "-"));
     QTest::keyClick(control(tone, "txtC100in"), Qt::Key_Backspace);
     QTest::keyClick(control(tone, "txtC100in"), Qt::Key_Backspace);
     QTest::keyClick(control(tone, "txtC100in"), Qt::Key_Backspace);
     QTest::keyClick(control(tone, "txtC100in"), Qt::Key_Backspace);
-    QCOMPARE(texts(tone, {"lblC40out", "lblC40pout"}), QStringList(2, "-"));
+    QCOMPARE(textsOf(tone, {"lblC40out", "lblC40pout"}), QStringList(2, "-"));
 }
 
 void tst_ToneWindow::aChangeRewritesOnlyTheBlocksOfItsField_data()
@@ -248,15 +214,15 @@ void tst_ToneWindow::aChangeRewritesOnlyTheBlocksOfItsField()
 
     QWidget *tone = openTone();
     for (const QString &name : densityFields())
-        setText(tone, name, "0,50");
+        setTextOf(tone, name, "0,50");
     for (const QString &name : resultLabels())
         control<QLabel>(tone, name)->setText("x");
-    setText(tone, field, "1,50");
+    setTextOf(tone, field, "1,50");
     for (const QString &name : resultLabels()) {
         if (rewritten.contains(name))
-            QVERIFY2(text(tone, name) != "x", qPrintable(name));
+            QVERIFY2(textOf(tone, name) != "x", qPrintable(name));
         else
-            QCOMPARE(text(tone, name), QStringLiteral("x"));
+            QCOMPARE(textOf(tone, name), QStringLiteral("x"));
     }
 }
 
@@ -315,12 +281,12 @@ void tst_ToneWindow::percentRecomputesAfterOk()
     typeCyan(tone);
     whenSettingsWindow([](QWidget *settings) {
         control<QLineEdit>(settings, "Text1")->setText("50");
-        click(settings, "Command1");
+        clickOn(settings, "Command1");
     });
-    click(tone, "Command1");
-    QCOMPARE(texts(tone, {"Label5", "Label13", "Label18"}), QStringList(3, "50%"));
-    QCOMPARE(text(tone, "lblC40pout"), QStringLiteral("+21%"));
-    QCOMPARE(text(tone, "lblC80pout"), QStringLiteral("+13%"));
+    clickOn(tone, "Command1");
+    QCOMPARE(textsOf(tone, {"Label5", "Label13", "Label18"}), QStringList(3, "50%"));
+    QCOMPARE(textOf(tone, "lblC40pout"), QStringLiteral("+21%"));
+    QCOMPARE(textOf(tone, "lblC80pout"), QStringLiteral("+13%"));
 }
 
 void tst_ToneWindow::percentRecomputesAfterCancel()
@@ -330,10 +296,10 @@ void tst_ToneWindow::percentRecomputesAfterCancel()
     // The settings window reads the files when it is created, so the cancelled window still
     // brings in the first patch value of 50 (without renewing the headings).
     m_fixture->writeFile(numbersFileName, "50,80,22,22,3.5,1\r\n");
-    whenSettingsWindow([](QWidget *settings) { click(settings, "Command2"); });
-    click(tone, "Command1");
-    QCOMPARE(text(tone, "Label5"), QStringLiteral("40%"));
-    QCOMPARE(text(tone, "lblC40pout"), QStringLiteral("+21%"));
+    whenSettingsWindow([](QWidget *settings) { clickOn(settings, "Command2"); });
+    clickOn(tone, "Command1");
+    QCOMPARE(textOf(tone, "Label5"), QStringLiteral("40%"));
+    QCOMPARE(textOf(tone, "lblC40pout"), QStringLiteral("+21%"));
 }
 
 void tst_ToneWindow::aListDoubleClickDoesNotRecompute_data()
@@ -354,33 +320,33 @@ void tst_ToneWindow::aListDoubleClickDoesNotRecompute()
     whenSettingsWindow([&shown](QWidget *settings) {
         shown = true;
         control<QLineEdit>(settings, "Text1")->setText("50");
-        click(settings, "Command1");
+        clickOn(settings, "Command1");
     });
     QTest::mouseDClick(control<QComboBox>(tone, list)->lineEdit(), Qt::LeftButton);
     QVERIFY(shown);
-    QCOMPARE(text(tone, "Label5"), QStringLiteral("50%"));
-    QCOMPARE(text(tone, "lblC40pout"), QStringLiteral("+31%"));
+    QCOMPARE(textOf(tone, "Label5"), QStringLiteral("50%"));
+    QCOMPARE(textOf(tone, "lblC40pout"), QStringLiteral("+31%"));
     // The next change of a density follows the new value.
-    setText(tone, "txtC40in", "0,5");
-    QCOMPARE(text(tone, "lblC40pout"), QStringLiteral("+21%"));
+    setTextOf(tone, "txtC40in", "0,5");
+    QCOMPARE(textOf(tone, "lblC40pout"), QStringLiteral("+21%"));
 }
 
 void tst_ToneWindow::percentKeepsRunningWhenTheSettingsWindowCannotOpen()
 {
     QWidget *tone = openTone();
     typeCyan(tone);
-    setText(tone, "txtopis", "nakład 7");
+    setTextOf(tone, "txtopis", "nakład 7");
     m_fixture->writeFile(numbersFileName, "40,eighty,22,22,3.5,1\r\n");
-    click(tone, "Command1");
+    clickOn(tone, "Command1");
     QCOMPARE(m_fixture->dialogs->takeShown(),
              (QList<ShownMessage>{{QStringLiteral("Błąd"), QStringLiteral("Błąd nr 3")}}));
     // Nothing typed is lost and the window goes on computing.
     QCOMPARE(workspace().window(Calculator::Tone), tone);
     QVERIFY(tone->isVisible());
-    QCOMPARE(text(tone, "txtopis"), QStringLiteral("nakład 7"));
-    QCOMPARE(text(tone, "lblC40pout"), QStringLiteral("+31%"));
-    setText(tone, "txtC40in", "0");
-    QCOMPARE(text(tone, "lblC40pout"), QStringLiteral("-40%"));
+    QCOMPARE(textOf(tone, "txtopis"), QStringLiteral("nakład 7"));
+    QCOMPARE(textOf(tone, "lblC40pout"), QStringLiteral("+31%"));
+    setTextOf(tone, "txtC40in", "0");
+    QCOMPARE(textOf(tone, "lblC40pout"), QStringLiteral("-40%"));
 }
 
 void tst_ToneWindow::aListDoubleClickReportsASettingsWindowThatCannotOpen()
@@ -394,26 +360,26 @@ void tst_ToneWindow::aListDoubleClickReportsASettingsWindowThatCannotOpen()
     QCOMPARE(shown.at(0).title, QStringLiteral("Błąd"));
     QVERIFY(shown.at(0).text.startsWith(QStringLiteral("Błąd nr ")));
     QCOMPARE(workspace().window(Calculator::Tone), tone);
-    QCOMPARE(text(tone, "lblC40pout"), QStringLiteral("+31%"));
+    QCOMPARE(textOf(tone, "lblC40pout"), QStringLiteral("+31%"));
 }
 
 void tst_ToneWindow::clearingEmptiesTheDensitiesAndDescription()
 {
     QWidget *tone = openTone();
     for (const QString &name : densityFields())
-        setText(tone, name, "0,80");
-    setText(tone, "txtopis", "nakład 7");
-    setText(tone, "txtdata", "1 maja");
+        setTextOf(tone, name, "0,80");
+    setTextOf(tone, "txtopis", "nakład 7");
+    setTextOf(tone, "txtdata", "1 maja");
     control<QComboBox>(tone, "cbomaszyna")->setEditText("Roland");
     control<QComboBox>(tone, "cbofarba")->setEditText("Huber");
     control<QCheckBox>(tone, QStringLiteral("chkdołącz"))->setChecked(true);
     control<QCheckBox>(tone, QStringLiteral("chkdołdopl"))->setChecked(true);
-    QCOMPARE(text(tone, "lblKkon"), QStringLiteral("0%"));
+    QCOMPARE(textOf(tone, "lblKkon"), QStringLiteral("0%"));
 
-    click(tone, QStringLiteral("cmdwyczyść"));
-    QCOMPARE(texts(tone, densityFields() << "txtopis"), QStringList(13, QString()));
-    QCOMPARE(texts(tone, resultLabels()), QStringList(20, "-"));
-    QCOMPARE(text(tone, "txtdata"), QStringLiteral("1 maja"));
+    clickOn(tone, QStringLiteral("cmdwyczyść"));
+    QCOMPARE(textsOf(tone, densityFields() << "txtopis"), QStringList(13, QString()));
+    QCOMPARE(textsOf(tone, resultLabels()), QStringList(20, "-"));
+    QCOMPARE(textOf(tone, "txtdata"), QStringLiteral("1 maja"));
     QCOMPARE(control<QComboBox>(tone, "cbomaszyna")->currentText(), QStringLiteral("Roland"));
     QCOMPARE(control<QComboBox>(tone, "cbofarba")->currentText(), QStringLiteral("Huber"));
     QVERIFY(control<QCheckBox>(tone, QStringLiteral("chkdołącz"))->isChecked());
@@ -428,8 +394,8 @@ void tst_ToneWindow::closingDiscardsWhatWasTyped()
     flushDeletions();
     QVERIFY(tone.isNull());
     tone = openTone();
-    QCOMPARE(texts(tone, densityFields()), QStringList(12, QString()));
-    QCOMPARE(texts(tone, resultLabels()), QStringList(20, "-"));
+    QCOMPARE(textsOf(tone, densityFields()), QStringList(12, QString()));
+    QCOMPARE(textsOf(tone, resultLabels()), QStringList(20, "-"));
 }
 
 void tst_ToneWindow::theReportReadsTheControls()
@@ -437,9 +403,9 @@ void tst_ToneWindow::theReportReadsTheControls()
     QWidget *tone = openTone();
     int n = 0;
     for (const QString &name : densityFields())
-        setText(tone, name, QStringLiteral("0,%1").arg(++n));
-    setText(tone, "txtopis", "nakład 7");
-    setText(tone, "txtdata", "1 maja");
+        setTextOf(tone, name, QStringLiteral("0,%1").arg(++n));
+    setTextOf(tone, "txtopis", "nakład 7");
+    setTextOf(tone, "txtdata", "1 maja");
     control<QComboBox>(tone, "cbomaszyna")->setEditText("Roland");
     control<QComboBox>(tone, "cbofarba")->setEditText("Huber");
     control<QCheckBox>(tone, QStringLiteral("chkdołącz"))->setChecked(true);
@@ -456,9 +422,9 @@ void tst_ToneWindow::theReportReadsTheControls()
         const ToneRow &row = data.rows[std::size_t(i)];
         const QString &c = colours.at(i);
         QCOMPARE((QStringList{row.density1, row.density2, row.densityS}),
-                 texts(tone, {"txt" + c + "40in", "txt" + c + "80in", "txt" + c + "100in"}));
+                 textsOf(tone, {"txt" + c + "40in", "txt" + c + "80in", "txt" + c + "100in"}));
         QCOMPARE((QStringList{row.increase1, row.increase2, row.contrast}),
-                 texts(tone, {"lbl" + c + "40pout", "lbl" + c + "80pout", "lbl" + c + "kon"}));
+                 textsOf(tone, {"lbl" + c + "40pout", "lbl" + c + "80pout", "lbl" + c + "kon"}));
     }
     QCOMPARE(data.rows[2].density2, QStringLiteral("0,8"));
     QCOMPARE(data.rows[3].contrast, QStringLiteral("8%"));
