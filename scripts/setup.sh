@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Shared by run.sh and test.sh: installs the Debian/Ubuntu packages that building and testing
 # Tiskal need (as root directly, otherwise through sudo), then configures and builds the
-# project in build/ (incrementally after the first time).
+# project in build/ (incrementally after the first time). Extra packages to install can be
+# given as arguments.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev libqt6gui6 libqt6printsupport6 fonts-dejavu-core poppler-utils)
+packages=(cmake make g++ qt6-base-dev libqt6gui6 libqt6printsupport6 fonts-dejavu-core poppler-utils "$@")
 
 missing=()
 for package in "${packages[@]}"; do

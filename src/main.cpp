@@ -2,6 +2,7 @@
 #include "shell/palette.h"
 #include "shell/pictures.h"
 #include "shell/settings.h"
+#include "shell/translations.h"
 #include "shell/workspace.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setWindowIcon(tiskal::tiskalIcon());
     tiskal::Workspace workspace(tiskal::withTrailingSeparator(QCoreApplication::applicationDirPath()));
+    tiskal::installToolkitTranslations(app, workspace.locale());
     tiskal::registerCalculators(workspace);
     tiskal::frmtiskal palette(workspace);
     workspace.setWindowOwner(&palette);
