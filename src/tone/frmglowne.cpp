@@ -15,12 +15,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <exception>
+
 namespace tiskal {
 
 namespace {
 
 constexpr int opisChars = 45;
 constexpr int dataChars = 20;
+
+const QString loadFailureTitle = QStringLiteral("blad");
+const QString loadFailurePrefix = QStringLiteral("Błąd lglow");
 
 const QStringList builtInMachines = {
     QStringLiteral("maszyna A"), QStringLiteral("maszyna B"), QStringLiteral("maszyna C"),
@@ -173,8 +178,15 @@ void frmglowne::setTabOrder()
 
 void frmglowne::load()
 {
-    m_workspace.wczytajUstawienia();
-    txtdata->setText(m_workspace.locale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    // A failure in a creation step (memory running out while the settings are read and pushed
+    // into the other windows, say) ends the remaining steps; the window still opens.
+    try {
+        m_workspace.wczytajUstawienia();
+        txtdata->setText(m_workspace.locale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    } catch (const std::exception &failure) {
+        m_workspace.dialogs().message(this, loadFailureTitle,
+                                      failureText(loadFailurePrefix, QString::fromLocal8Bit(failure.what())));
+    }
 }
 
 void frmglowne::applySettings(const Settings &settings)

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <stdexcept>
+
 using namespace tiskal;
 using namespace tiskal::test;
 
@@ -61,6 +63,7 @@ private Q_SLOTS:
     void startState();
     void withoutSettingsTheListsHoldTheirBuiltInEntries();
     void headingsFollowTheSettings();
+    void aFailedCreationStepSaysBladLglowAndTheWindowOpens();
     void typingRecomputesAtEachKeystroke();
     void aChangeRewritesOnlyTheBlocksOfItsField_data();
     void aChangeRewritesOnlyTheBlocksOfItsField();
@@ -172,6 +175,25 @@ void tst_ToneWindow::headingsFollowTheSettings()
     typeCyan(tone);
     QCOMPARE(textOf(tone, "lblC40pout"), QStringLiteral("+33%"));
     QCOMPARE(textOf(tone, "lblC80pout"), QStringLiteral("+23%"));
+}
+
+void tst_ToneWindow::aFailedCreationStepSaysBladLglowAndTheWindowOpens()
+{
+    // Something fails while the settings are read (here: while their own message is up).
+    m_fixture->writeFile(numbersFileName, "40,80\r\n");
+    m_fixture->dialogs->onShown = [](const ShownMessage &message) {
+        if (message.text.startsWith(QStringLiteral("Błąd łk ")))
+            throw std::runtime_error("brak pamięci");
+    };
+    QWidget *tone = openTone();
+    m_fixture->dialogs->onShown = nullptr;
+    const QList<ShownMessage> shown = m_fixture->dialogs->takeShown();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(1), (ShownMessage{QStringLiteral("blad"), QStringLiteral("Błąd lglowbrak pamięci")}));
+    QVERIFY(tone);
+    QVERIFY(tone->isVisible());
+    typeCyan(tone);
+    QCOMPARE(textOf(tone, "lblC40pout"), QStringLiteral("+31%"));
 }
 
 void tst_ToneWindow::typingRecomputesAtEachKeystroke()
