@@ -1,5 +1,6 @@
 #include "paper/frmpapiery.h"
 
+#include "formats/formatswidgets.h"
 #include "paper/paperprice.h"
 #include "shell/controls.h"
 #include "shell/dialogs.h"
@@ -118,9 +119,11 @@ QGroupBox *frmpapiery::createFormatFrame()
     auto *grid = new QGridLayout(frame);
     grid->setVerticalSpacing(2);
     const SheetSeries &sheets = m_quantities.sheets();
+    // The options show their captions in columns, so the sizes of all rows line up whatever
+    // the font; the blanks of the captions alone would not do that.
     for (int i = 0; i < seriesRows; ++i) {
-        lblformA[i] = named(new QRadioButton(sheets.captionA(i)), QStringLiteral("lblformA_%1").arg(i));
-        lblformB[i] = named(new QRadioButton(sheets.captionB(i)), QStringLiteral("lblformB_%1").arg(i));
+        lblformA[i] = named(new SeriesOption(sheets.captionA(i)), QStringLiteral("lblformA_%1").arg(i));
+        lblformB[i] = named(new SeriesOption(sheets.captionB(i)), QStringLiteral("lblformB_%1").arg(i));
         grid->addWidget(lblformA[i], i, 0);
         grid->addWidget(lblformB[i], i, 1);
     }

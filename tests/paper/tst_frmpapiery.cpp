@@ -10,14 +10,65 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 using namespace tiskal;
 using namespace tiskal::test;
+
+namespace {
+
+// Where an option shows the multiplication sign of its caption: the left edge, in the option's
+// own pixels, of the first run of inked columns whose ink stays below the top of the text (the
+// sign is lower than the letters and digits around it); -1 when there is none.
+int timesSignColumn(QRadioButton *option)
+{
+    QStyleOptionButton style;
+    style.initFrom(option);
+    style.text = option->text();
+    const QRect contents = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+    const QImage image = option->grab().toImage();
+    // The top row of ink in each column of the caption; none past its last column.
+    std::vector<std::optional<int>> inkTop;
+    for (int x = contents.left(); x <= contents.right(); ++x) {
+        std::optional<int> top;
+        for (int y = contents.top(); !top && y <= contents.bottom(); ++y) {
+            if (image.pixelColor(x, y).lightness() < 150)
+                top = y;
+        }
+        inkTop.push_back(top);
+    }
+    inkTop.push_back(std::nullopt);
+    const int textTop =
+        **std::min_element(inkTop.begin(), inkTop.end(), [](auto a, auto b) { return a && (!b || *a < *b); });
+
+    std::optional<std::size_t> runStart;
+    bool runStaysLow = true;
+    for (std::size_t i = 0; i < inkTop.size(); ++i) {
+        if (inkTop[i]) {
+            if (!runStart) {
+                runStart = i;
+                runStaysLow = true;
+            }
+            runStaysLow = runStaysLow && *inkTop[i] > textTop;
+        } else if (runStart) {
+            if (runStaysLow)
+                return contents.left() + int(*runStart);
+            runStart.reset();
+        }
+    }
+    return -1;
+}
+
+} // namespace
 
 class tst_FrmPapiery : public QObject
 {
@@ -36,6 +87,8 @@ private Q_SLOTS:
     void typingIsLimited_data();
     void typingIsLimited();
     void aComputedTextLongerThanTheLimitIsShownWhole();
+    void theSheetSizesLineUp_data();
+    void theSheetSizesLineUp();
     void typingPricesTheLot_data();
     void typingPricesTheLot();
     void focusMarksTheFieldAsEdited();
@@ -276,6 +329,33 @@ void tst_FrmPapiery::typingIsLimited()
 
     type(name.toUtf8(), QStringLiteral("1234567890"));
     QCOMPARE(text(name.toUtf8()), QStringLiteral("1234567890").left(limit));
+}
+
+void tst_FrmPapiery::theSheetSizesLineUp_data()
+{
+    QTest::addColumn<bool>("gross");
+    QTest::addColumn<QString>("name");
+
+    for (int i = 0; i < 9; ++i) {
+        QTest::addRow("A%d has its sign where A0 has it", i) << false << QStringLiteral("lblformA_%1").arg(i);
+        QTest::addRow("B%d has its sign where A0 has it", i) << false << QStringLiteral("lblformB_%1").arg(i);
+    }
+    QTest::newRow("the untrimmed A7 has its sign where A0 has it") << true << "lblformA_7";
+    QTest::newRow("the untrimmed A8 has its sign where A0 has it") << true << "lblformA_8";
+}
+
+void tst_FrmPapiery::theSheetSizesLineUp()
+{
+    QFETCH(bool, gross);
+    QFETCH(QString, name);
+
+    // The short sides end, and the long sides begin, at the sign " × " between them; the two
+    // columns of options are alike, so the sign stands at the same place in every option.
+    if (gross)
+        click("Check1");
+    const int expected = timesSignColumn(control<QRadioButton>("lblformA_0"));
+    QVERIFY(expected > 0);
+    QCOMPARE(timesSignColumn(control<QRadioButton>(name.toUtf8())), expected);
 }
 
 void tst_FrmPapiery::aComputedTextLongerThanTheLimitIsShownWhole()
