@@ -320,15 +320,20 @@ bool frmpapiery::eventFilter(QObject *watched, QEvent *event)
         openSettings();
         return true;
     }
+    // A text dropped into a field is typed there: the field takes the focus first, as a click
+    // on it would, so that the change runs the field's reaction.
+    const bool drop = event->type() == QEvent::Drop;
     const bool focusIn = event->type() == QEvent::FocusIn;
     // A field whose context menu is open is still being edited: a paste from the menu is typed.
     const bool focusOut = event->type() == QEvent::FocusOut &&
                           static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason;
-    if (focusIn || focusOut) {
+    if (drop || focusIn || focusOut) {
         for (const auto &[field, control] : m_fields) {
             if (control != watched)
                 continue;
-            if (focusIn)
+            if (drop)
+                control->setFocus(Qt::MouseFocusReason);
+            if (drop || focusIn)
                 m_quantities.focusIn(field);
             else
                 m_quantities.focusOut(field);

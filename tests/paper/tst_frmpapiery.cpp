@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -93,6 +94,8 @@ private Q_SLOTS:
     void typingPricesTheLot();
     void focusMarksTheFieldAsEdited();
     void aPasteFromTheContextMenuRecomputes();
+    void aDroppedTextRecomputes_data();
+    void aDroppedTextRecomputes();
     void aFormatClickWritesTheSelectedTarget();
     void theGrossSwitchRecomputesWithTheSelectedFormat();
     void theCustomSizeCountsOnlyWhileSelected();
@@ -443,6 +446,50 @@ void tst_FrmPapiery::aPasteFromTheContextMenuRecomputes()
     field->selectAll();
     field->insert(QStringLiteral("1000"));
     QCOMPARE(text("txtmasa"), QStringLiteral("4,9896"));
+}
+
+void tst_FrmPapiery::aDroppedTextRecomputes_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("sheets dropped into the sheet count give the mass") << "txtilość"
+                                                                       << "1000"
+                                                                       << "txtmasa"
+                                                                       << "4,9896";
+    QTest::newRow("a mass dropped into the mass gives the sheet count") << "txtmasa"
+                                                                        << "5"
+                                                                        << "txtilość"
+                                                                        << "1002,1";
+    QTest::newRow("a thickness dropped into the thickness gives the density") << "txtgrub"
+                                                                              << "0,1"
+                                                                              << "txtgęst"
+                                                                              << "0,8";
+}
+
+void tst_FrmPapiery::aDroppedTextRecomputes()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, dropped);
+    QFETCH(QString, written);
+    QFETCH(QString, expected);
+
+    type("txtgram", QStringLiteral("80"));
+    // Text dragged from elsewhere onto an empty field that does not have the focus.
+    auto *target = control<QLineEdit>(field.toUtf8());
+    target->clear();
+    QMimeData mime;
+    mime.setText(dropped);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    QCOMPARE(target->text(), dropped);
+    QCOMPARE(text(written.toUtf8()), expected);
+    QVERIFY(target->hasFocus());
 }
 
 void tst_FrmPapiery::aFormatClickWritesTheSelectedTarget()
