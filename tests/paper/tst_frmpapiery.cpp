@@ -92,6 +92,8 @@ private Q_SLOTS:
     void theSheetSizesLineUp();
     void typingPricesTheLot_data();
     void typingPricesTheLot();
+    void choosingAUnitReprices_data();
+    void choosingAUnitReprices();
     void focusMarksTheFieldAsEdited();
     void aPasteFromTheContextMenuRecomputes();
     void aDroppedTextRecomputes_data();
@@ -421,6 +423,37 @@ void tst_FrmPapiery::typingPricesTheLot()
     QCOMPARE(price(), net);
     click("Check2");
     QCOMPARE(price(), gross);
+}
+
+void tst_FrmPapiery::choosingAUnitReprices_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("expected");
+
+    // 1000 sheets of A4 at 80 g/m², 4,9896 kg, at 10 zł per unit.
+    QTest::newRow("per 1000 sheets") << 0 << "10,00";
+    QTest::newRow("per 500 sheets") << 1 << "20,00";
+    QTest::newRow("per 250 sheets") << 2 << "40,00";
+    QTest::newRow("per sheet") << 3 << "10000,00";
+    QTest::newRow("per kilogram") << 4 << "49,90";
+}
+
+void tst_FrmPapiery::choosingAUnitReprices()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, expected);
+
+    type("txtgram", QStringLiteral("80"));
+    type("txtilość", QStringLiteral("1000"));
+    type("txtcena", QStringLiteral("10"));
+    auto *units = control<QComboBox>("Combo1");
+    // From another unit, so that every row changes the selection.
+    units->setCurrentIndex(unit == 0 ? 1 : 0);
+    QTest::keyClick(units, Qt::Key_Home);
+    for (int i = 0; i < unit; ++i)
+        QTest::keyClick(units, Qt::Key_Down);
+    QCOMPARE(units->currentIndex(), unit);
+    QCOMPARE(price(), expected);
 }
 
 void tst_FrmPapiery::focusMarksTheFieldAsEdited()
