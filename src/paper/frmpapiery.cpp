@@ -347,8 +347,12 @@ void frmpapiery::showReaction(const Reaction &reaction)
     m_writing = true;
     for (PaperField written : reaction.written) {
         for (const auto &[field, control] : m_fields) {
-            if (field == written)
-                control->setText(m_quantities.text(field));
+            if (field != written)
+                continue;
+            control->setText(m_quantities.text(field));
+            // A result wider than its field shows from its first digit: scrolled to its end it
+            // would read as a smaller number.
+            control->setCursorPosition(0);
         }
     }
     m_writing = false;

@@ -370,6 +370,12 @@ void tst_FrmPapiery::aComputedTextLongerThanTheLimitIsShownWhole()
     type("txtilość", QStringLiteral("99999999"));
     // 1 × 1,4 × 99999999 × 9999 / 1000 kg
     QCOMPARE(text("txtmasa"), QStringLiteral("1399859986,0014"));
+    // Wider than the field, the text shows from its start; its end would read as 859986,0014.
+    auto *mass = control<QLineEdit>("txtmasa");
+    QCOMPARE(mass->cursorPosition(), 0);
+    const QRect start = mass->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY(mass->contentsRect().contains(start.center()));
+    QVERIFY(mass->fontMetrics().horizontalAdvance(mass->text()) > mass->contentsRect().width());
 }
 
 void tst_FrmPapiery::typingPricesTheLot_data()
