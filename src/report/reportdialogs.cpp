@@ -15,6 +15,8 @@ QString QtReportDialogs::saveFileName(QWidget *parent)
     dialog.setFileMode(QFileDialog::AnyFile);
     // The report action asks about an existing file itself, with its own wording.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The filter reads "pliki tekstowe"; its pattern is not spelled out beside it.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilter(QStringLiteral("pliki tekstowe (*.txt)"));
     dialog.selectFile(QStringLiteral("default.txt"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -310,10 +311,15 @@ void tst_ReportSaving::theSaveDialogProposesDefaultTxt()
 {
     QtReportDialogs dialogs;
     bool seen = false;
+    QStringList fileTypes;
     whenModal([&](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         QVERIFY(dialog);
         seen = true;
+        if (const auto *list = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
+            for (int i = 0; i < list->count(); ++i)
+                fileTypes << list->itemText(i);
+        }
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("pliki tekstowe (*.txt)")});
         QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), QStringLiteral("default.txt"));
@@ -321,6 +327,8 @@ void tst_ReportSaving::theSaveDialogProposesDefaultTxt()
     });
     QCOMPARE(dialogs.saveFileName(nullptr), QString());
     QVERIFY(seen);
+    // What the user reads in the list of file types is the description alone.
+    QCOMPARE(fileTypes, QStringList{QStringLiteral("pliki tekstowe")});
 }
 
 QTEST_MAIN(tst_ReportSaving)
