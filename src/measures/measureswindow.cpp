@@ -79,6 +79,14 @@ QFrame *separatorLine()
     return line;
 }
 
+// A tab page that shows the window's grey rather than the lighter pane of the tab control.
+QWidget *tabPage()
+{
+    auto *page = new QWidget;
+    page->setAutoFillBackground(true);
+    return page;
+}
+
 QLabel *resultLabel(const QString &name, qreal enlargement)
 {
     auto *label = named(new QLabel(noValue), name);
@@ -115,7 +123,7 @@ frmjedn::frmjedn(Workspace &workspace, QWidget *parent)
 
 QWidget *frmjedn::createUnitsTab()
 {
-    auto *page = new QWidget;
+    QWidget *page = tabPage();
     auto *grid = new QGridLayout(page);
     txtmm = entryField(QStringLiteral("txtmm"), QStringLiteral("0"));
     txtcm = entryField(QStringLiteral("txtcm"), QStringLiteral("0"));
@@ -154,7 +162,7 @@ QWidget *frmjedn::createUnitsTab()
 
 QWidget *frmjedn::createScanTab()
 {
-    auto *page = new QWidget;
+    QWidget *page = tabPage();
     auto *grid = new QGridLayout(page);
     txtSzer = entryField(QStringLiteral("txtSzer"), QStringLiteral("0"));
     txtWys = entryField(QStringLiteral("txtWys"), QStringLiteral("0"));
@@ -206,7 +214,10 @@ QWidget *frmjedn::createScanTab()
     grid->addWidget(caption(QStringLiteral("&cena za"), QStringLiteral("lblCenaZa"), optMb), row, 0);
     grid->addLayout(unitRow, row++, 1, 1, 2);
 
-    txtCena = entryField(QStringLiteral("txtCena"), QStringLiteral("3,50"));
+    // The design price stays until the settings replace it; written in the user's number format
+    // so that it is read back as a price under any locale.
+    txtCena = entryField(QStringLiteral("txtCena"),
+                         formatPattern(*Settings::defaults().cenaSkanu, u"0.00", m_workspace.numbers()));
     grid->addWidget(txtCena, row, 1);
     grid->addWidget(caption(QStringLiteral("zł"), QStringLiteral("lblJednCena")), row++, 2);
 

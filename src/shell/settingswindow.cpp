@@ -117,7 +117,9 @@ void frmcfg::createControls()
     units->addLayout(squareCentimetre);
     units->addStretch();
     grid3->addLayout(units, 0, 0, 1, 3);
-    txtcenas = named(new QLineEdit(QStringLiteral("3,50")), "txtcenas");
+    txtcenas =
+        named(new QLineEdit(formatPattern(*Settings::defaults().cenaSkanu, u"0.00", m_workspace.numbers())),
+              "txtcenas");
     txtcenas->setFixedWidth(twips(735));
     grid3->addWidget(txtcenas, 1, 1);
     grid3->addWidget(label(QStringLiteral("zł"), "Label18"), 1, 2);

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void cleanup();
     void opensWithItsDefaults();
     void theSettingsGiveVatPriceAndUnit();
+    void theDesignPriceIsReadUnderAPointLocale();
+    void bothTabsShowTheWindowGrey();
     void typingConverts_data();
     void typingConverts();
     void aLongLengthTurnsRedAndBackWhite();
@@ -126,6 +128,35 @@ void tst_MeasuresWindow::theSettingsGiveVatPriceAndUnit()
     control<QCheckBox>("chkvat")->click();
     // 100 cm² at 4,25 zł, and 8% on top.
     QCOMPARE(shown("lblCena"), QStringLiteral("459,00 zł"));
+}
+
+void tst_MeasuresWindow::theDesignPriceIsReadUnderAPointLocale()
+{
+    // An unreadable first settings file leaves the price field at its design text.
+    WorkspaceFixture english(QLocale(QLocale::English, QLocale::UnitedStates));
+    registerMeasures(english.workspace);
+    english.writeFile(numbersFileName, "x\r\n");
+    english.workspace.open(Calculator::Measures);
+    const QList<ShownMessage> shownBoxes = english.dialogs->takeShown();
+    QCOMPARE(shownBoxes.size(), 1);
+    QVERIFY(shownBoxes.at(0).text.startsWith(QStringLiteral("Błąd łk ")));
+    const QWidget *window = english.workspace.window(Calculator::Measures);
+    QCOMPARE(textOf(window, "txtCena"), QStringLiteral("3.50"));
+    QCOMPARE(textOf(window, "lblWlkPl"), QStringLiteral("0.00 MB"));
+    QCOMPARE(textOf(window, "lblCena"), QStringLiteral("0.00 zł"));
+}
+
+void tst_MeasuresWindow::bothTabsShowTheWindowGrey()
+{
+    openWindow();
+    auto *tabs = control<QTabWidget>("tabjedn");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        // A corner of the page, inside the tab control's frame, where no control stands.
+        const QWidget *page = tabs->currentWidget();
+        const QPoint corner = page->mapTo(m_window, page->rect().bottomRight() - QPoint(2, 2));
+        QCOMPARE(m_window->grab().toImage().pixelColor(corner), QColor(192, 192, 192));
+    }
 }
 
 void tst_MeasuresWindow::typingConverts_data()

@@ -50,8 +50,8 @@ ScriptedDialogs *install(Workspace &workspace)
 
 } // namespace
 
-WorkspaceFixture::WorkspaceFixture()
-    : workspace(QDir(dir.path()).absolutePath() + u'/', QLocale(QLocale::Polish, QLocale::Poland))
+WorkspaceFixture::WorkspaceFixture(const QLocale &locale)
+    : workspace(QDir(dir.path()).absolutePath() + u'/', locale)
     , dialogs(install(workspace))
 {
 }

@@ -41,11 +41,12 @@ public:
     std::function<void(const ShownMessage &)> onShown;
 };
 
-/// A workspace in a fresh temporary folder, Polish locale, scripted message boxes.
+/// A workspace in a fresh temporary folder, Polish locale unless another is given, scripted
+/// message boxes.
 class WorkspaceFixture
 {
 public:
-    WorkspaceFixture();
+    explicit WorkspaceFixture(const QLocale &locale = QLocale(QLocale::Polish, QLocale::Poland));
 
     QString folder() const { return workspace.programFolder(); }
     /// Writes `bytes` to `name` in the program folder.
