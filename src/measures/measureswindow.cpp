@@ -197,19 +197,9 @@ QWidget *frmjedn::createScanTab()
     auto *units = new QButtonGroup(page);
     units->addButton(optMb);
     units->addButton(optMm);
-    // The exponent of "1cm²", standing raised after the option's caption.
-    auto *exponent = named(new QLabel(QStringLiteral("2")), QStringLiteral("lblKwadrat"));
-    QFont small = exponent->font();
-    small.setPointSizeF(small.pointSizeF() * 0.75);
-    exponent->setFont(small);
-    exponent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto *squareCentimetre = new QHBoxLayout;
-    squareCentimetre->setSpacing(0);
-    squareCentimetre->addWidget(optMm);
-    squareCentimetre->addWidget(exponent);
     auto *unitRow = new QHBoxLayout;
     unitRow->addWidget(optMb);
-    unitRow->addLayout(squareCentimetre);
+    unitRow->addLayout(withExponent(optMm, caption(QStringLiteral("2"), QStringLiteral("lblKwadrat"))));
     unitRow->addStretch();
     grid->addWidget(caption(QStringLiteral("&cena za"), QStringLiteral("lblCenaZa"), optMb), row, 0);
     grid->addLayout(unitRow, row++, 1, 1, 2);

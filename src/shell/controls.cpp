@@ -4,9 +4,14 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QValidator>
 
@@ -78,6 +83,33 @@ void wypelnijListe(QComboBox *list, const QString &listText)
     list->addItems(splitListText(listText));
     list->setCurrentIndex(-1);
     list->setEditText(QString());
+}
+
+QLayout *withExponent(QRadioButton *option, QLabel *exponent)
+{
+    QFont small = exponent->font();
+    small.setPointSizeF(small.pointSizeF() * 0.75);
+    exponent->setFont(small);
+    exponent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The option's size leaves some room after its caption; the exponent stands in it, one
+    // pixel after the last letter.
+    QStyleOptionButton caption;
+    caption.initFrom(option);
+    caption.rect = QRect(QPoint(), option->sizeHint());
+    caption.text = option->text();
+    const QRect contents = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &caption, option);
+    const int captionEnd = contents.left() + option->fontMetrics().horizontalAdvance(option->text());
+    const int room = caption.rect.width() - captionEnd;
+
+    auto *layout = new QHBoxLayout;
+    layout->setSpacing(0);
+    layout->addWidget(option);
+    layout->addSpacing(1 - room);
+    layout->addWidget(exponent);
+    // Room to spare goes after the exponent, never between it and the caption.
+    layout->addStretch();
+    return layout;
 }
 
 void setFixedWindowFlags(QWidget *window)

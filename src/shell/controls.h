@@ -7,7 +7,10 @@
 #include <QtGlobal>
 
 class QComboBox;
+class QLabel;
+class QLayout;
 class QLineEdit;
+class QRadioButton;
 class QWidget;
 
 namespace tiskal {
@@ -38,6 +41,10 @@ void limitTyping(QLineEdit *field, int maxChars);
 /// Empties a drop-down list (entries and edit text) and fills it with the entries of a list
 /// text, split as splitListText() does.
 void wypelnijListe(QComboBox *list, const QString &listText);
+
+/// An option whose caption ends in a unit with an exponent ("1cm" and the "2" of cm²): the
+/// exponent stands raised, in smaller type, right after the caption. Lay out the result.
+QLayout *withExponent(QRadioButton *option, QLabel *exponent);
 
 /// A calculator window: a fixed single border, a minimise but no maximise button.
 void setFixedWindowFlags(QWidget *window);

@@ -99,22 +99,11 @@ void frmcfg::createControls()
     optzaMb = named(new QRadioButton(QStringLiteral("1Mb")), "optzaMb");
     optzaMm = named(new QRadioButton(QStringLiteral("1cm")), "optzaMm");
     optzaMb->setChecked(true);
-    auto *Label19 = label(QStringLiteral("2"), "Label19");
-    QFont small = Label19->font();
-    small.setPointSizeF(small.pointSizeF() * 0.75);
-    Label19->setFont(small);
-    Label19->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *units = new QHBoxLayout;
     units->setSpacing(4);
     units->addWidget(label(QStringLiteral("za"), "Label10"));
     units->addWidget(optzaMb);
-    // The "2" stands raised right after "1cm", as the exponent of cm².
-    auto *squareCentimetre = new QHBoxLayout;
-    squareCentimetre->setSpacing(0);
-    squareCentimetre->addWidget(optzaMm);
-    squareCentimetre->addSpacing(-3);
-    squareCentimetre->addWidget(Label19);
-    units->addLayout(squareCentimetre);
+    units->addLayout(withExponent(optzaMm, label(QStringLiteral("2"), "Label19")));
     units->addStretch();
     grid3->addLayout(units, 0, 0, 1, 3);
     txtcenas =

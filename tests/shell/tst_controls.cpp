@@ -1,7 +1,11 @@
 #include "shell/controls.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -19,6 +23,7 @@ private Q_SLOTS:
     void typingStopsAtTheLimit();
     void programTextsLongerThanTheLimitStayWhole();
     void listsAreRefilledFromAListText();
+    void anExponentStandsRaisedRightAfterTheCaption();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -110,6 +115,29 @@ void tst_Controls::listsAreRefilledFromAListText()
     QCOMPARE(list.itemText(0), QStringLiteral("A"));
     QCOMPARE(list.itemText(2), QString());
     QCOMPARE(list.currentText(), QString());
+}
+
+void tst_Controls::anExponentStandsRaisedRightAfterTheCaption()
+{
+    auto *option = new QRadioButton(QStringLiteral("1cm"));
+    auto *exponent = new QLabel(QStringLiteral("2"));
+    auto *row = new QWidget;
+    row->setLayout(withExponent(option, exponent));
+    m_window->layout()->addWidget(row);
+    QTRY_VERIFY(exponent->isVisible() && exponent->width() > 0);
+
+    QStyleOptionButton caption;
+    caption.initFrom(option);
+    caption.text = option->text();
+    const QRect contents = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &caption, option);
+    const int captionEnd =
+        option->x() + contents.left() + option->fontMetrics().horizontalAdvance(option->text());
+    const int gap = exponent->x() - captionEnd;
+    QVERIFY2(gap >= 0 && gap <= 2,
+             qPrintable(QStringLiteral("the exponent stands %1 px after the caption").arg(gap)));
+    QVERIFY(exponent->font().pointSizeF() < option->font().pointSizeF());
+    // Raised: the exponent's text stands higher than the caption's.
+    QVERIFY(exponent->y() + exponent->fontMetrics().ascent() < option->y() + contents.center().y());
 }
 
 QTEST_MAIN(tst_Controls)
