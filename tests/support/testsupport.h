@@ -59,7 +59,7 @@ public:
 };
 
 /// Runs `action` on the active modal widget as soon as one is open (polling the event loop).
-/// Gives up after `timeoutMs`, closing any modal widget, so a test never hangs.
+/// Gives up with a warning when none opens within `timeoutMs`.
 void whenModal(std::function<void(QWidget *modal)> action, int timeoutMs = 5000);
 
 /// Lets deferred deletions (windows discarded by closing) run.
