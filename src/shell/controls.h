@@ -33,7 +33,8 @@ constexpr int twips(int value)
 /// so that typing replaces the old value.
 void selectAllOnFocus(QLineEdit *field);
 
-/// The user cannot type (or paste) the field's text beyond `maxChars` characters. Unlike
+/// The user cannot type the field's text beyond `maxChars` characters; a paste that would run
+/// past the limit is refused whole, since a cut number would be another number. Unlike
 /// QLineEdit::setMaxLength() this leaves texts that the program writes whole, since a cut
 /// result would show a wrong number; such a text can still be shortened by the user.
 void limitTyping(QLineEdit *field, int maxChars);

@@ -89,6 +89,11 @@ void tst_Controls::typingStopsAtTheLimit()
     m_first->selectAll();
     QTest::keyClicks(m_first, QStringLiteral("9"));
     QCOMPARE(m_first->text(), QStringLiteral("9"));
+    // A paste that would run past the limit is refused whole rather than cut into another number.
+    m_first->insert(QStringLiteral("12345"));
+    QCOMPARE(m_first->text(), QStringLiteral("9"));
+    m_first->insert(QStringLiteral(",5"));
+    QCOMPARE(m_first->text(), QStringLiteral("9,5"));
 }
 
 void tst_Controls::programTextsLongerThanTheLimitStayWhole()
