@@ -2,6 +2,7 @@
 
 #include "report/reportactions.h"
 #include "shell/controls.h"
+#include "tone/measurementcontrols.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,11 +19,6 @@ namespace tiskal {
 
 namespace {
 
-constexpr int densityChars = 4;
-
-const QColor cyanInk(0, 255, 255);
-const QColor magentaInk(128, 0, 128);
-const QColor yellowInk(255, 255, 0);
 const std::array<QColor, 3> inkColours = {cyanInk, magentaInk, yellowInk};
 const std::array<QColor, 3> pairColours = {QColor(0, 0, 255), QColor(0, 128, 0), QColor(255, 0, 0)};
 const QColor darkRed(128, 0, 0);
@@ -37,17 +33,15 @@ QLabel *label(const QString &caption, const QString &name = QString(), const QCo
 
 QLabel *columnHead(const QString &caption, const QColor &colour = QColor())
 {
-    QLabel *head = label(caption, QString(), colour);
-    head->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    QLabel *head = columnHeading(caption);
+    if (colour.isValid())
+        setTextColour(head, colour);
     return head;
 }
 
-QLineEdit *densityField(const QString &name)
+QLineEdit *inkDensityField(const QString &name)
 {
-    auto *field = named(new QLineEdit, name);
-    field->setFixedWidth(twips(600));
-    limitTyping(field, densityChars);
-    selectAllOnFocus(field);
+    QLineEdit *field = densityField(name);
     // A hidden field keeps its place, so the grid's columns stay under their filter heads.
     QSizePolicy policy = field->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
@@ -127,24 +121,24 @@ QLayout *frmfarby::createTopLine()
 
 void frmfarby::createFields()
 {
-    lblCC = densityField(QStringLiteral("lblCC"));
-    lblCM = densityField(QStringLiteral("lblCM"));
-    lblCY = densityField(QStringLiteral("lblCY"));
-    lblMC = densityField(QStringLiteral("lblMC"));
-    lblMM = densityField(QStringLiteral("lblMM"));
-    lblMY = densityField(QStringLiteral("lblMY"));
-    lblYC = densityField(QStringLiteral("lblYC"));
-    lblYM = densityField(QStringLiteral("lblYM"));
-    lblYY = densityField(QStringLiteral("lblYY"));
-    lbl1C = densityField(QStringLiteral("lbl1C"));
-    lbl1M = densityField(QStringLiteral("lbl1M"));
-    lbl1Y = densityField(QStringLiteral("lbl1Y"));
-    lbl2C = densityField(QStringLiteral("lbl2C"));
-    lbl2M = densityField(QStringLiteral("lbl2M"));
-    lbl2Y = densityField(QStringLiteral("lbl2Y"));
-    lbl3C = densityField(QStringLiteral("lbl3C"));
-    lbl3M = densityField(QStringLiteral("lbl3M"));
-    lbl3Y = densityField(QStringLiteral("lbl3Y"));
+    lblCC = inkDensityField(QStringLiteral("lblCC"));
+    lblCM = inkDensityField(QStringLiteral("lblCM"));
+    lblCY = inkDensityField(QStringLiteral("lblCY"));
+    lblMC = inkDensityField(QStringLiteral("lblMC"));
+    lblMM = inkDensityField(QStringLiteral("lblMM"));
+    lblMY = inkDensityField(QStringLiteral("lblMY"));
+    lblYC = inkDensityField(QStringLiteral("lblYC"));
+    lblYM = inkDensityField(QStringLiteral("lblYM"));
+    lblYY = inkDensityField(QStringLiteral("lblYY"));
+    lbl1C = inkDensityField(QStringLiteral("lbl1C"));
+    lbl1M = inkDensityField(QStringLiteral("lbl1M"));
+    lbl1Y = inkDensityField(QStringLiteral("lbl1Y"));
+    lbl2C = inkDensityField(QStringLiteral("lbl2C"));
+    lbl2M = inkDensityField(QStringLiteral("lbl2M"));
+    lbl2Y = inkDensityField(QStringLiteral("lbl2Y"));
+    lbl3C = inkDensityField(QStringLiteral("lbl3C"));
+    lbl3M = inkDensityField(QStringLiteral("lbl3M"));
+    lbl3Y = inkDensityField(QStringLiteral("lbl3Y"));
     m_fields = {lblCC, lblCM, lblCY, lblMC, lblMM, lblMY, lblYC, lblYM, lblYY,
                 lbl1C, lbl1M, lbl1Y, lbl2C, lbl2M, lbl2Y, lbl3C, lbl3M, lbl3Y};
 

@@ -1,6 +1,7 @@
 #include "tone/tonegrid.h"
 
 #include "shell/controls.h"
+#include "tone/measurementcontrols.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -11,33 +12,12 @@ namespace tiskal {
 
 namespace {
 
-constexpr int densityChars = 4;
-
-const QColor cyanInk(0, 255, 255);
-const QColor magentaInk(128, 0, 128);
-const QColor yellowInk(255, 255, 0);
 const QColor navy(0, 0, 128);
 const QColor lineGrey(224, 224, 224);
 
 QLabel *label(const QString &caption, const QString &name)
 {
     return named(new QLabel(caption), name);
-}
-
-QLabel *heading(const QString &caption, const QString &name)
-{
-    QLabel *heading = label(caption, name);
-    heading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    return heading;
-}
-
-QLineEdit *densityField(const QString &name)
-{
-    auto *field = named(new QLineEdit, name);
-    field->setFixedWidth(twips(600));
-    limitTyping(field, densityChars);
-    selectAllOnFocus(field);
-    return field;
 }
 
 QLabel *outputLabel(const QString &name)
@@ -163,28 +143,29 @@ void ToneGrid::layOut(QWidget *corner)
 
     grid->addWidget(corner, GroupHeadings, Caption, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
 
-    auto *Label8 = heading(QStringLiteral("gęstości optyczne pól"), QStringLiteral("Label8"));
-    auto *Label12 = heading(QStringLiteral("wartość tonalna pól"), QStringLiteral("Label12"));
-    auto *Label9 = heading(QStringLiteral("przyrost wartości tonalnych pól"), QStringLiteral("Label9"));
+    auto *Label8 = columnHeading(QStringLiteral("gęstości optyczne pól"), QStringLiteral("Label8"));
+    auto *Label12 = columnHeading(QStringLiteral("wartość tonalna pól"), QStringLiteral("Label12"));
+    auto *Label9 = columnHeading(QStringLiteral("przyrost wartości tonalnych pól"), QStringLiteral("Label9"));
     for (QLabel *group : {Label12, Label9})
         group->setWordWrap(true);
     grid->addWidget(Label8, GroupHeadings, Density1, 1, 3);
     grid->addWidget(Label12, GroupHeadings, Value1, 1, 2);
     grid->addWidget(Label9, GroupHeadings, Increase1, 1, 2);
-    auto *Label11 = heading(QStringLiteral("kontrast względny"), QStringLiteral("Label11"));
+    auto *Label11 = columnHeading(QStringLiteral("kontrast względny"), QStringLiteral("Label11"));
     Label11->setWordWrap(true);
     Label11->setFixedWidth(twips(1000));
     grid->addWidget(Label11, GroupHeadings, Contrast, 2, 1);
 
-    Label5 = heading(QStringLiteral("40%"), QStringLiteral("Label5"));
-    Label6 = heading(QStringLiteral("80%"), QStringLiteral("Label6"));
-    Label13 = heading(QStringLiteral("40%"), QStringLiteral("Label13"));
-    Label14 = heading(QStringLiteral("80%"), QStringLiteral("Label14"));
-    Label18 = heading(QStringLiteral("40%"), QStringLiteral("Label18"));
-    Label19 = heading(QStringLiteral("80%"), QStringLiteral("Label19"));
+    Label5 = columnHeading(QStringLiteral("40%"), QStringLiteral("Label5"));
+    Label6 = columnHeading(QStringLiteral("80%"), QStringLiteral("Label6"));
+    Label13 = columnHeading(QStringLiteral("40%"), QStringLiteral("Label13"));
+    Label14 = columnHeading(QStringLiteral("80%"), QStringLiteral("Label14"));
+    Label18 = columnHeading(QStringLiteral("40%"), QStringLiteral("Label18"));
+    Label19 = columnHeading(QStringLiteral("80%"), QStringLiteral("Label19"));
     grid->addWidget(Label5, ColumnHeadings, Density1);
     grid->addWidget(Label6, ColumnHeadings, Density2);
-    grid->addWidget(heading(QStringLiteral("100%"), QStringLiteral("Label7")), ColumnHeadings, DensityS);
+    grid->addWidget(columnHeading(QStringLiteral("100%"), QStringLiteral("Label7")), ColumnHeadings,
+                    DensityS);
     grid->addWidget(Label13, ColumnHeadings, Value1);
     grid->addWidget(Label14, ColumnHeadings, Value2);
     grid->addWidget(Label18, ColumnHeadings, Increase1);
