@@ -66,4 +66,17 @@ inline InkReportData inkFilled(bool colourParameters)
     return ink;
 }
 
+/// Both windows filled, with the report asked for by the ink window (`raportFarb`) or the tone
+/// window, and the three check boxes that choose the sections.
+inline ReportInput filledInput(bool raportFarb, bool toneBox, bool inkBox, bool colourParameters)
+{
+    ReportInput input;
+    input.raportFarb = raportFarb;
+    input.tone = toneFilled();
+    input.tone.includeInk = toneBox;
+    input.ink = inkFilled(colourParameters);
+    input.ink.includeTone = inkBox;
+    return input;
+}
+
 } // namespace tiskal::test

@@ -56,17 +56,6 @@ QString page(const ReportInput &input)
     return out.join(u'\n');
 }
 
-ReportInput filledInput(bool raportFarb, bool toneBox, bool inkBox, bool colourParameters)
-{
-    ReportInput input;
-    input.raportFarb = raportFarb;
-    input.tone = toneFilled();
-    input.tone.includeInk = toneBox;
-    input.ink = inkFilled(colourParameters);
-    input.ink.includeTone = inkBox;
-    return input;
-}
-
 } // namespace
 
 void tst_PrintLayout::placement_data()

@@ -45,17 +45,6 @@ QStringList sectionsOf(const QString &raport)
     return found;
 }
 
-ReportInput filledInput(bool raportFarb, bool toneBox, bool inkBox, bool colourParameters)
-{
-    ReportInput input;
-    input.raportFarb = raportFarb;
-    input.tone = toneFilled();
-    input.tone.includeInk = toneBox;
-    input.ink = inkFilled(colourParameters);
-    input.ink.includeTone = inkBox;
-    return input;
-}
-
 QString textOf(const QStringList &lines)
 {
     return lines.join(u'\r') + u'\r';
