@@ -19,7 +19,6 @@ namespace tiskal {
 
 namespace {
 
-const QColor windowGrey(192, 192, 192);
 const QColor disabledText(128, 128, 128);
 const QColor pieceBlue(0, 0, 255);
 const QColor finalFormatYellow(255, 255, 192);

@@ -18,14 +18,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <exception>
 #include <functional>
 
 namespace tiskal {
 
 namespace {
 
-const QColor windowGrey(192, 192, 192);
 const QColor lengthWhite(255, 255, 255);
 const QColor lengthRed(255, 0, 0);
 const QString loadFailurePrefix = QStringLiteral("Bład ljed");
@@ -106,10 +104,7 @@ frmjedn::frmjedn(Workspace &workspace, QWidget *parent)
     setObjectName(QStringLiteral("frmjedn"));
     setWindowTitle(QStringLiteral("Tiskal - Miary"));
     setFixedWindowFlags(this);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, windowGrey);
-    setPalette(grey);
-    setAutoFillBackground(true);
+    setWindowBackground(this, windowGrey);
 
     tabjedn = named(new QTabWidget, QStringLiteral("tabjedn"));
     tabjedn->addTab(createUnitsTab(), QStringLiteral(" j&ednostki "));
@@ -247,13 +242,10 @@ void frmjedn::connectControls()
 
 void frmjedn::load()
 {
-    try {
+    m_workspace.runCreationSteps(this, loadFailureTitle, loadFailurePrefix, [this] {
         m_workspace.wczytajUstawienia();
         selectCmyk();
-    } catch (const std::exception &failure) {
-        m_workspace.dialogs().message(this, loadFailureTitle,
-                                      failureText(loadFailurePrefix, QString::fromLocal8Bit(failure.what())));
-    }
+    });
 }
 
 void frmjedn::applySettings(const Settings &settings)

@@ -18,15 +18,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <exception>
-
 namespace tiskal {
 
 namespace {
 
 const QString loadFailurePrefix = QStringLiteral("Bład lpap ");
 const QString loadFailureTitle = QStringLiteral("Oj");
-const QColor windowGrey(192, 192, 192);
 
 // A field for `chars` typed characters; a longer text written by a computation is shown whole.
 QLineEdit *entryField(const QString &name, int chars, Qt::Alignment alignment = Qt::AlignLeft)
@@ -63,17 +60,7 @@ std::optional<PriceUnit> priceUnitAt(int index)
 
 bool runLoadSteps(Workspace &workspace, QWidget *window, const std::function<void()> &steps)
 {
-    QString description;
-    try {
-        steps();
-        return true;
-    } catch (const std::exception &failure) {
-        description = QString::fromLocal8Bit(failure.what());
-    } catch (...) {
-        description = QStringLiteral("nieznany błąd");
-    }
-    workspace.dialogs().message(window, loadFailureTitle, failureText(loadFailurePrefix, description));
-    return false;
+    return workspace.runCreationSteps(window, loadFailureTitle, loadFailurePrefix, steps);
 }
 
 frmpapiery::frmpapiery(Workspace &workspace)
@@ -83,10 +70,7 @@ frmpapiery::frmpapiery(Workspace &workspace)
     setObjectName(QStringLiteral("frmpapiery"));
     setWindowTitle(QStringLiteral("Tiskal - Parametry papieru"));
     setFixedWindowFlags(this);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, windowGrey);
-    setPalette(grey);
-    setAutoFillBackground(true);
+    setWindowBackground(this, windowGrey);
 
     auto *left = new QVBoxLayout;
     left->addWidget(createFormatFrame());

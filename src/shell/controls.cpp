@@ -128,6 +128,14 @@ void setTextColour(QWidget *control, const QColor &colour)
     control->setPalette(palette);
 }
 
+void setWindowBackground(QWidget *window, const QColor &colour)
+{
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, colour);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
 void setBackgroundColour(QWidget *control, const QColor &colour)
 {
     QPalette palette = control->palette();

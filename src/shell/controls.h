@@ -53,6 +53,12 @@ void setFixedWindowFlags(QWidget *window);
 /// Sets the colour a label, option button or check box draws its caption in.
 void setTextColour(QWidget *control, const QColor &colour);
 
+/// The grey of the calculator windows' background.
+inline const QColor windowGrey(192, 192, 192);
+
+/// Fills a window's background with `colour`; its fields keep their own.
+void setWindowBackground(QWidget *window, const QColor &colour);
+
 /// Sets the background colour of a window, frame or field.
 void setBackgroundColour(QWidget *control, const QColor &colour);
 

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <exception>
+
 namespace tiskal {
 
 namespace {
@@ -194,6 +196,22 @@ bool Workspace::showSettingsWindow(QWidget *parent)
     if (settingsWindow->discarded())
         delete settingsWindow;
     return true;
+}
+
+bool Workspace::runCreationSteps(QWidget *window, const QString &title, const QString &prefix,
+                                 const std::function<void()> &steps)
+{
+    QString description;
+    try {
+        steps();
+        return true;
+    } catch (const std::exception &failure) {
+        description = QString::fromLocal8Bit(failure.what());
+    } catch (...) {
+        description = QStringLiteral("nieznany błąd");
+    }
+    m_dialogs->message(window, title, failureText(prefix, description));
+    return false;
 }
 
 void Workspace::setDialogs(std::unique_ptr<Dialogs> dialogs)

@@ -110,6 +110,11 @@ public:
 
     // --- messages ---
     Dialogs &dialogs() { return *m_dialogs; }
+    /// Runs a window's creation steps. A step that fails ends the remaining ones and shows the
+    /// window's own message, `prefix` followed directly by the failure's description, under
+    /// `title`; the window opens all the same. False when a step failed.
+    bool runCreationSteps(QWidget *window, const QString &title, const QString &prefix,
+                          const std::function<void()> &steps);
     void setDialogs(std::unique_ptr<Dialogs> dialogs);
 
 Q_SIGNALS:

@@ -15,8 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <exception>
-
 namespace tiskal {
 
 namespace {
@@ -180,13 +178,10 @@ void frmglowne::load()
 {
     // A failure in a creation step (memory running out while the settings are read and pushed
     // into the other windows, say) ends the remaining steps; the window still opens.
-    try {
+    m_workspace.runCreationSteps(this, loadFailureTitle, loadFailurePrefix, [this] {
         m_workspace.wczytajUstawienia();
         txtdata->setText(m_workspace.locale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    } catch (const std::exception &failure) {
-        m_workspace.dialogs().message(this, loadFailureTitle,
-                                      failureText(loadFailurePrefix, QString::fromLocal8Bit(failure.what())));
-    }
+    });
 }
 
 void frmglowne::applySettings(const Settings &settings)
