@@ -1,6 +1,6 @@
 #include "ink/registration.h"
 
-#include "ink/frmfarby.h"
+#include "ink/inkwindow.h"
 #include "shell/workspace.h"
 
 namespace tiskal {

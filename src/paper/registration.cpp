@@ -1,6 +1,6 @@
 #include "paper/registration.h"
 
-#include "paper/frmpapiery.h"
+#include "paper/paperwindow.h"
 #include "shell/workspace.h"
 
 namespace tiskal {

@@ -1,7 +1,7 @@
 #include "tone/registration.h"
 
 #include "shell/workspace.h"
-#include "tone/frmglowne.h"
+#include "tone/tonewindow.h"
 
 namespace tiskal {
 

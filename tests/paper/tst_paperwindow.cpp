@@ -1,4 +1,4 @@
-#include "paper/frmpapiery.h"
+#include "paper/paperwindow.h"
 #include "paper/registration.h"
 #include "testsupport.h"
 
@@ -676,4 +676,4 @@ void tst_FrmPapiery::aFailedLoadStepShowsBladLpap()
 }
 
 QTEST_MAIN(tst_FrmPapiery)
-#include "tst_frmpapiery.moc"
+#include "tst_paperwindow.moc"

@@ -1,4 +1,4 @@
-#include "shell/calculators.h"
+#include "app/calculators.h"
 
 #include "about/registration.h"
 #include "formats/registration.h"

@@ -1,4 +1,4 @@
-#include "shell/palette.h"
+#include "shell/palettewindow.h"
 
 #include "shell/controls.h"
 #include "shell/pictures.h"

@@ -1,4 +1,4 @@
-#include "paper/frmpapiery.h"
+#include "paper/paperwindow.h"
 
 #include "formats/formatswidgets.h"
 #include "paper/paperprice.h"

@@ -1,4 +1,4 @@
-#include "shell/palette.h"
+#include "shell/palettewindow.h"
 #include "testsupport.h"
 
 #include <QSignalSpy>
@@ -157,4 +157,4 @@ void tst_Palette::closingThePaletteEndsTheProgram()
 }
 
 QTEST_MAIN(tst_Palette)
-#include "tst_palette.moc"
+#include "tst_palettewindow.moc"

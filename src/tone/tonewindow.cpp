@@ -1,4 +1,4 @@
-#include "tone/frmglowne.h"
+#include "tone/tonewindow.h"
 
 #include "report/reportactions.h"
 #include "shell/controls.h"

@@ -1,4 +1,4 @@
-#include "ink/frmfarby.h"
+#include "ink/inkwindow.h"
 
 #include "report/reportactions.h"
 #include "shell/controls.h"

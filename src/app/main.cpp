@@ -1,5 +1,5 @@
-#include "shell/calculators.h"
-#include "shell/palette.h"
+#include "app/calculators.h"
+#include "shell/palettewindow.h"
 #include "shell/pictures.h"
 #include "shell/settings.h"
 #include "shell/translations.h"
