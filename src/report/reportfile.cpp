@@ -1,8 +1,9 @@
 #include "report/reportfile.h"
 
+#include "shell/filewriter.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace tiskal {
 
@@ -18,24 +19,7 @@ std::optional<QString> writeReportFile(const QString &path, const QByteArray &by
             return old.errorString();
     }
     content += bytes;
-
-    // Unbuffered, and every write checked: a buffered QSaveFile whose final flush comes up short
-    // (a full disk) still commits, putting a cut file in place of the old one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    for (qsizetype done = 0; done < content.size();) {
-        const qint64 written = file.write(content.constData() + done, content.size() - done);
-        if (written <= 0) {
-            const QString error = file.errorString();
-            file.cancelWriting();
-            return error;
-        }
-        done += written;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return writeFile(path, content);
 }
 
 } // namespace tiskal

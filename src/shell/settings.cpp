@@ -1,12 +1,12 @@
 #include "shell/settings.h"
 
 #include "shell/cp1250.h"
+#include "shell/filewriter.h"
 #include "shell/numbers.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -117,11 +117,11 @@ FileBytes readWholeFile(const QString &path)
 
 std::optional<FileFailure> writeWholeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    const std::optional<QString> error = writeFile(path, bytes);
+    if (!error)
         return std::nullopt;
-    return FileFailure{FileFailure::CannotWrite, QStringLiteral("nie można zapisać pliku %1 (%2)")
-                                                     .arg(QFileInfo(path).fileName(), file.errorString())};
+    return FileFailure{FileFailure::CannotWrite,
+                       QStringLiteral("nie można zapisać pliku %1 (%2)").arg(QFileInfo(path).fileName(), *error)};
 }
 
 } // namespace
