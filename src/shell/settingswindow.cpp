@@ -44,11 +44,11 @@ QLabel *label(const QString &caption, const QString &name)
 
 frmcfg::Creation frmcfg::create(Workspace &workspace)
 {
-    const NumbersRead numbers = readNumbersFile(workspace.programFolder(), workspace.settings());
+    const NumbersRead numbers = readNumbersFile(workspace.settingsFolder(), workspace.settings());
     workspace.setSettings(numbers.settings);
     if (numbers.failure)
         return {nullptr, numbers.failure};
-    const ListsRead lists = readListsFile(workspace.programFolder());
+    const ListsRead lists = readListsFile(workspace.settingsFolder());
     if (lists.failure)
         return {nullptr, lists.failure};
     std::unique_ptr<frmcfg> window(new frmcfg(workspace));
@@ -225,8 +225,8 @@ void frmcfg::confirm()
     // settings files again; the values of the fields stay the ones to write and apply.
     m_workspace.setSettings(stored);
 
-    if (writeNumbersFile(m_workspace.programFolder(), stored) ||
-        writeListsFile(m_workspace.programFolder(), lists)) {
+    if (writeNumbersFile(m_workspace.settingsFolder(), stored) ||
+        writeListsFile(m_workspace.settingsFolder(), lists)) {
         dialogs.message(this, warningTitle, QStringLiteral("Zła wprowadzona wartość"));
         return;
     }

@@ -23,9 +23,9 @@ const QString settingsFailureTitle = QStringLiteral("Uwaga");
 
 } // namespace
 
-Workspace::Workspace(QString programFolder, const QLocale &locale, QObject *parent)
+Workspace::Workspace(QString settingsFolder, const QLocale &locale, QObject *parent)
     : QObject(parent)
-    , m_programFolder(std::move(programFolder))
+    , m_settingsFolder(std::move(settingsFolder))
     , m_locale(locale)
     , m_numbers(NumberFormat::fromLocale(locale))
     , m_dialogs(std::make_unique<QtDialogs>())
@@ -145,14 +145,14 @@ void Workspace::wczytajUstawienia()
             m_dialogs->message(nullptr, settingsFailureTitle,
                                failureText(settingsFailurePrefix, failure.description));
     };
-    const NumbersRead numbers = readNumbersFile(m_programFolder, m_settings);
+    const NumbersRead numbers = readNumbersFile(m_settingsFolder, m_settings);
     m_settings = numbers.settings;
     if (numbers.failure) {
         reportFailure(*numbers.failure);
         return;
     }
     zastosujUstawienia();
-    const ListsRead lists = readListsFile(m_programFolder);
+    const ListsRead lists = readListsFile(m_settingsFolder);
     if (lists.failure) {
         reportFailure(*lists.failure);
         return;

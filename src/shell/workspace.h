@@ -55,8 +55,8 @@ class Workspace : public QObject
 public:
     using Factory = std::function<QWidget *(Workspace &)>;
 
-    /// `programFolder` ends with a separator; the settings files live there.
-    explicit Workspace(QString programFolder, const QLocale &locale = userLocale(QLocale::system()),
+    /// `settingsFolder` ends with a separator; the settings files live there.
+    explicit Workspace(QString settingsFolder, const QLocale &locale = userLocale(QLocale::system()),
                        QObject *parent = nullptr);
     ~Workspace() override;
 
@@ -86,7 +86,7 @@ public:
     void showAbout(QWidget *parent);
 
     // --- settings ---
-    const QString &programFolder() const { return m_programFolder; }
+    const QString &settingsFolder() const { return m_settingsFolder; }
     const QLocale &locale() const { return m_locale; }
     const NumberFormat &numbers() const { return m_numbers; }
     const Settings &settings() const { return m_settings; }
@@ -127,7 +127,7 @@ protected:
 private:
     WorkspaceWindow *workspaceWindow(Calculator kind);
 
-    QString m_programFolder;
+    QString m_settingsFolder;
     QLocale m_locale;
     NumberFormat m_numbers;
     Settings m_settings;

@@ -48,7 +48,7 @@ class WorkspaceFixture
 public:
     explicit WorkspaceFixture(const QLocale &locale = QLocale(QLocale::Polish, QLocale::Poland));
 
-    QString folder() const { return workspace.programFolder(); }
+    QString folder() const { return workspace.settingsFolder(); }
     /// Writes `bytes` to `name` in the program folder.
     void writeFile(const QString &name, const QByteArray &bytes) const;
     QByteArray readFile(const QString &name) const;
