@@ -1,5 +1,6 @@
 #include "shell/pictures.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -149,37 +150,76 @@ void paintPaletteButton(QPainter &painter, int index, bool pressed)
     painter.restore();
 }
 
+namespace {
+
+// The program's icon on a 64 × 64 canvas: a sheet of paper with the four process inks printed
+// on it as overlapping dots. The dots multiply like inks where they overlap. The same shapes
+// are painted for the windows and written out as the installed SVG icon.
+struct IconDot
+{
+    QColor colour;
+    QPointF centre;
+    qreal radius;
+};
+
+constexpr qreal iconCanvas = 64;
+const QRectF iconSheet(6, 4, 52, 56);
+constexpr qreal iconSheetCorner = 6;
+const QColor iconPaper(250, 250, 245);
+const QColor iconOutline(60, 60, 60);
+constexpr qreal iconOutlineWidth = 2;
+const IconDot iconDots[] = {{QColor(0, 174, 239), {24, 24}, 12},
+                            {QColor(236, 0, 140), {40, 24}, 12},
+                            {QColor(255, 242, 0), {32, 38}, 12},
+                            {QColor(40, 40, 40), {32, 50}, 5}};
+
+} // namespace
+
+QImage tiskalIconImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / iconCanvas, size / iconCanvas);
+    p.setPen(QPen(iconOutline, iconOutlineWidth));
+    p.setBrush(iconPaper);
+    p.drawRoundedRect(iconSheet, iconSheetCorner, iconSheetCorner);
+    p.setPen(Qt::NoPen);
+    p.setCompositionMode(QPainter::CompositionMode_Multiply);
+    for (const IconDot &dot : iconDots) {
+        p.setBrush(dot.colour);
+        p.drawEllipse(dot.centre, dot.radius, dot.radius);
+    }
+    return image;
+}
+
+QByteArray tiskalIconSvg()
+{
+    const auto number = [](qreal value) { return QByteArray::number(value); };
+    const auto colour = [](const QColor &c) { return c.name(QColor::HexRgb).toLatin1(); };
+    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                     number(iconCanvas) + "\" height=\"" + number(iconCanvas) + "\" viewBox=\"0 0 " +
+                     number(iconCanvas) + ' ' + number(iconCanvas) + "\">\n";
+    svg += "  <rect x=\"" + number(iconSheet.x()) + "\" y=\"" + number(iconSheet.y()) + "\" width=\"" +
+           number(iconSheet.width()) + "\" height=\"" + number(iconSheet.height()) + "\" rx=\"" +
+           number(iconSheetCorner) + "\" fill=\"" + colour(iconPaper) + "\" stroke=\"" + colour(iconOutline) +
+           "\" stroke-width=\"" + number(iconOutlineWidth) + "\"/>\n";
+    svg += "  <g style=\"isolation:isolate\">\n";
+    for (const IconDot &dot : iconDots)
+        svg += "    <circle cx=\"" + number(dot.centre.x()) + "\" cy=\"" + number(dot.centre.y()) +
+               "\" r=\"" + number(dot.radius) + "\" fill=\"" + colour(dot.colour) +
+               "\" style=\"mix-blend-mode:multiply\"/>\n";
+    svg += "  </g>\n</svg>\n";
+    return svg;
+}
+
 QIcon tiskalIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(size / 64.0, size / 64.0);
-        // A sheet of paper with the four process inks printed on it as overlapping dots.
-        p.setPen(QPen(QColor(60, 60, 60), 2));
-        p.setBrush(QColor(250, 250, 245));
-        p.drawRoundedRect(QRectF(6, 4, 52, 56), 6, 6);
-        p.setPen(Qt::NoPen);
-        p.setCompositionMode(QPainter::CompositionMode_Multiply);
-        const struct
-        {
-            QColor colour;
-            QPointF centre;
-        } dots[] = {{QColor(0, 174, 239), {24, 24}},
-                    {QColor(236, 0, 140), {40, 24}},
-                    {QColor(255, 242, 0), {32, 38}},
-                    {QColor(40, 40, 40), {32, 50}}};
-        for (const auto &dot : dots) {
-            p.setBrush(dot.colour);
-            p.drawEllipse(dot.centre, dot.colour.lightness() < 60 ? 5.0 : 12.0,
-                          dot.colour.lightness() < 60 ? 5.0 : 12.0);
-        }
-        p.end();
-        icon.addPixmap(pixmap);
-    }
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(tiskalIconImage(size)));
     return icon;
 }
 

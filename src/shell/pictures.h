@@ -2,7 +2,9 @@
 // Pictures drawn in code, so they stay crisp at any screen scale: the program's icon and the
 // seven buttons of the tool palette.
 
+#include <QByteArray>
 #include <QIcon>
+#include <QImage>
 
 class QPainter;
 
@@ -10,6 +12,10 @@ namespace tiskal {
 
 /// The program's icon, shown by every window.
 QIcon tiskalIcon();
+/// The icon drawn at `size` × `size` pixels (the installed PNG icons are made from it).
+QImage tiskalIconImage(int size);
+/// The same drawing as an SVG document (the installed scalable icon).
+QByteArray tiskalIconSvg();
 
 /// The drawn part of a palette button, in logical pixels.
 inline constexpr int paletteButtonSize = 23;

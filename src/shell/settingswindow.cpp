@@ -4,6 +4,7 @@
 #include "shell/workspace.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,11 +45,12 @@ QLabel *label(const QString &caption, const QString &name)
 
 frmcfg::Creation frmcfg::create(Workspace &workspace)
 {
-    const NumbersRead numbers = readNumbersFile(workspace.settingsFolder(), workspace.settings());
+    const NumbersRead numbers =
+        readNumbersFile(workspace.settingsReadFolder(numbersFileName), workspace.settings());
     workspace.setSettings(numbers.settings);
     if (numbers.failure)
         return {nullptr, numbers.failure};
-    const ListsRead lists = readListsFile(workspace.settingsFolder());
+    const ListsRead lists = readListsFile(workspace.settingsReadFolder(listsFileName));
     if (lists.failure)
         return {nullptr, lists.failure};
     std::unique_ptr<frmcfg> window(new frmcfg(workspace));
@@ -225,6 +227,9 @@ void frmcfg::confirm()
     // settings files again; the values of the fields stay the ones to write and apply.
     m_workspace.setSettings(stored);
 
+    // The user's configuration folder is made on the first save; when it cannot be made the
+    // writes below fail and say so.
+    QDir().mkpath(m_workspace.settingsFolder());
     if (writeNumbersFile(m_workspace.settingsFolder(), stored) ||
         writeListsFile(m_workspace.settingsFolder(), lists)) {
         dialogs.message(this, warningTitle, QStringLiteral("Zła wprowadzona wartość"));

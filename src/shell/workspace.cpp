@@ -24,8 +24,13 @@ const QString settingsFailureTitle = QStringLiteral("Uwaga");
 } // namespace
 
 Workspace::Workspace(QString settingsFolder, const QLocale &locale, QObject *parent)
+    : Workspace(SettingsLocation{SettingsPlace::ProgramFolder, std::move(settingsFolder), {}}, locale, parent)
+{
+}
+
+Workspace::Workspace(SettingsLocation location, const QLocale &locale, QObject *parent)
     : QObject(parent)
-    , m_settingsFolder(std::move(settingsFolder))
+    , m_location(std::move(location))
     , m_locale(locale)
     , m_numbers(NumberFormat::fromLocale(locale))
     , m_dialogs(std::make_unique<QtDialogs>())
@@ -145,19 +150,24 @@ void Workspace::wczytajUstawienia()
             m_dialogs->message(nullptr, settingsFailureTitle,
                                failureText(settingsFailurePrefix, failure.description));
     };
-    const NumbersRead numbers = readNumbersFile(m_settingsFolder, m_settings);
+    const NumbersRead numbers = readNumbersFile(settingsReadFolder(numbersFileName), m_settings);
     m_settings = numbers.settings;
     if (numbers.failure) {
         reportFailure(*numbers.failure);
         return;
     }
     zastosujUstawienia();
-    const ListsRead lists = readListsFile(m_settingsFolder);
+    const ListsRead lists = readListsFile(settingsReadFolder(listsFileName));
     if (lists.failure) {
         reportFailure(*lists.failure);
         return;
     }
     fillLists(lists.lists);
+}
+
+QString Workspace::settingsReadFolder(const QString &fileName) const
+{
+    return readFolder(m_location, fileName);
 }
 
 void Workspace::zastosujUstawienia()

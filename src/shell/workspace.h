@@ -13,6 +13,7 @@
 #include "shell/dialogs.h"
 #include "shell/numbers.h"
 #include "shell/settings.h"
+#include "shell/settingslocation.h"
 
 #include <QLocale>
 #include <QObject>
@@ -55,8 +56,11 @@ class Workspace : public QObject
 public:
     using Factory = std::function<QWidget *(Workspace &)>;
 
-    /// `settingsFolder` ends with a separator; the settings files live there.
+    /// `settingsFolder` ends with a separator; the settings files are read and written there.
     explicit Workspace(QString settingsFolder, const QLocale &locale = userLocale(QLocale::system()),
+                       QObject *parent = nullptr);
+    /// The settings files are written to `location.folder` and read as readFolder() says.
+    explicit Workspace(SettingsLocation location, const QLocale &locale = userLocale(QLocale::system()),
                        QObject *parent = nullptr);
     ~Workspace() override;
 
@@ -86,7 +90,12 @@ public:
     void showAbout(QWidget *parent);
 
     // --- settings ---
-    const QString &settingsFolder() const { return m_settingsFolder; }
+    /// Where the settings files (and the program's other settings) are written.
+    const QString &settingsFolder() const { return m_location.folder; }
+    const SettingsLocation &settingsLocation() const { return m_location; }
+    /// The folder to read settings file `fileName` from now: the settings folder, or a preset
+    /// folder while the settings folder does not hold that file.
+    QString settingsReadFolder(const QString &fileName) const;
     const QLocale &locale() const { return m_locale; }
     const NumberFormat &numbers() const { return m_numbers; }
     const Settings &settings() const { return m_settings; }
@@ -127,7 +136,7 @@ protected:
 private:
     WorkspaceWindow *workspaceWindow(Calculator kind);
 
-    QString m_settingsFolder;
+    SettingsLocation m_location;
     QLocale m_locale;
     NumberFormat m_numbers;
     Settings m_settings;

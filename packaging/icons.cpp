@@ -1,0 +1,40 @@
+// Build-time tool: writes the installed icons of the program from the drawing that its windows
+// show (shell/pictures.h), as hicolor PNGs at the usual sizes and as the scalable SVG.
+//
+//   tiskal_icons OUTPUT_FOLDER ICON_NAME
+
+#include "shell/filewriter.h"
+#include "shell/pictures.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv); // QImage writers come from the Gui module's plugins
+    if (argc != 3) {
+        std::fputs("usage: tiskal_icons OUTPUT_FOLDER ICON_NAME\n", stderr);
+        return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    const QString name = QString::fromLocal8Bit(argv[2]);
+    QList<tiskal::FileContent> files;
+    for (int size : {16, 22, 32, 48, 64, 128, 256}) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        tiskal::tiskalIconImage(size).save(&buffer, "PNG");
+        files.append({QStringLiteral("%1/%2x%2/apps/%3.png").arg(output).arg(size).arg(name), png});
+    }
+    files.append({QStringLiteral("%1/scalable/apps/%2.svg").arg(output, name), tiskal::tiskalIconSvg()});
+    for (const tiskal::FileContent &file : files)
+        QDir().mkpath(QFileInfo(file.path).path());
+    if (const std::optional<QString> error = tiskal::writeFiles(files)) {
+        std::fprintf(stderr, "tiskal_icons: %s\n", qPrintable(*error));
+        return 1;
+    }
+    return 0;
+}
