@@ -64,6 +64,19 @@ QString tryHelp()
     return QStringLiteral("Spróbuj „%1 --help”, aby uzyskać więcej informacji.\n").arg(programName);
 }
 
+// The argument that carried option `name`, as the user typed it ("-x", "--x" or "--x=1" gives
+// "-x" or "--x").
+QString asTyped(const QStringList &arguments, const QString &name)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        const QString option = argument.section(u'=', 0, 0);
+        if (option.startsWith(u'-') &&
+            QStringView(option).mid(option.startsWith(QStringLiteral("--")) ? 2 : 1) == name)
+            return option;
+    }
+    return QStringLiteral("--") + name;
+}
+
 CommandLine failure(const QString &message, bool withHint)
 {
     CommandLine result;
@@ -97,9 +110,8 @@ CommandLine readCommandLine(const QStringList &arguments)
 
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
-            const QString name = parser.unknownOptionNames().constFirst();
-            return failure(QStringLiteral("nieznana opcja „%1%2”")
-                               .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name),
+            return failure(QStringLiteral("nieznana opcja „%1”")
+                               .arg(asTyped(arguments, parser.unknownOptionNames().constFirst())),
                            true);
         }
         // The only other failure: the option at the end of the line lacks its value.

@@ -206,12 +206,11 @@ QByteArray tiskalIconSvg()
            number(iconSheet.width()) + "\" height=\"" + number(iconSheet.height()) + "\" rx=\"" +
            number(iconSheetCorner) + "\" fill=\"" + colour(iconPaper) + "\" stroke=\"" + colour(iconOutline) +
            "\" stroke-width=\"" + number(iconOutlineWidth) + "\"/>\n";
-    svg += "  <g style=\"isolation:isolate\">\n";
     for (const IconDot &dot : iconDots)
-        svg += "    <circle cx=\"" + number(dot.centre.x()) + "\" cy=\"" + number(dot.centre.y()) +
-               "\" r=\"" + number(dot.radius) + "\" fill=\"" + colour(dot.colour) +
+        svg += "  <circle cx=\"" + number(dot.centre.x()) + "\" cy=\"" + number(dot.centre.y()) + "\" r=\"" +
+               number(dot.radius) + "\" fill=\"" + colour(dot.colour) +
                "\" style=\"mix-blend-mode:multiply\"/>\n";
-    svg += "  </g>\n</svg>\n";
+    svg += "</svg>\n";
     return svg;
 }
 

@@ -73,6 +73,9 @@ void tst_CommandLine::endsAtOnce_data()
     QTest::newRow("an unknown option is named, with a hint, status 2")
         << QStringList{QStringLiteral("--colour")} << 2 << QString()
         << QStringLiteral("tiskal: nieznana opcja „--colour”\n") + hint;
+    QTest::newRow("an unknown option is named as typed")
+        << QStringList{QStringLiteral("-colour=red")} << 2 << QString()
+        << QStringLiteral("tiskal: nieznana opcja „-colour”\n") + hint;
     QTest::newRow("--settings-dir without its folder")
         << QStringList{QStringLiteral("--settings-dir")} << 2 << QString()
         << QStringLiteral("tiskal: brak wartości opcji „--settings-dir”\n") + hint;
