@@ -54,8 +54,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "calculators for print shops and prepress studios\n Tiskal (Polish user interface) opens five calculators from a small tool\n palette: tone values and dot gain, ink trapping, paper lots and their price,\n sheet formats with imposition, and measures with scan sizes and prices.")
+# The long description; the package's first description line is the summary above.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tiskal (Polish user interface) opens five calculators from a small tool\npalette: tone values and dot gain, ink trapping, paper lots and their price,\nsheet formats with imposition, and measures with scan sizes and prices.")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TISKAL_HOMEPAGE}")
 
 # The Debian package installs where the build was configured to install (/usr with
