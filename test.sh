@@ -3,6 +3,6 @@
 # Qt's offscreen platform, so no display is needed).
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/setup.sh
+./scripts/setup.sh desktop-file-utils appstream
 cd build
 ctest --output-on-failure -j"$(nproc)"
