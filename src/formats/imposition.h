@@ -56,7 +56,9 @@ struct Piece
 };
 
 /// The piece of a final format (two texts in either order) folded as `folding`. No value when
-/// either text holds no number: then nothing changes.
+/// either text holds no number: then nothing changes. A piece side that plain number text can
+/// only write with an exponent (1E+15 mm and more, below 1E-05 mm) gives the texts "-" and
+/// the sides 0, which clear the results.
 std::optional<Piece> formatUzytku(const QString &formatSz, const QString &formatWs, Folding folding,
                                   const NumberFormat &numbers);
 

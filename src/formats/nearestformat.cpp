@@ -1,5 +1,7 @@
 #include "formats/nearestformat.h"
 
+#include "formats/counting.h"
+
 namespace tiskal {
 
 SearchMessage badPieceMessage()
@@ -42,11 +44,16 @@ NearestFormat findNearestFormat(const QString &shortLabel, const QString &longLa
         return result;
     }
 
+    // A sheet side holds a piece side when the piece fits into it once, counted as the
+    // imposition counts.
+    const auto holds = [](double sheetSide, double pieceSide) {
+        return timesFitting(sheetSide, pieceSide) >= 1;
+    };
     const SeriesTable &b = series.formatB();
     int i = seriesRows - 1;
-    while (i >= 0 && b.at(i).shortSide < *Ps)
+    while (i >= 0 && !holds(b.at(i).shortSide, *Ps))
         --i;
-    while (i >= 0 && b.at(i).longSide < *Pl)
+    while (i >= 0 && !holds(b.at(i).longSide, *Pl))
         --i;
     if (i < 0) {
         result.outcome = NearestFormat::Outcome::TooLarge;
@@ -55,7 +62,7 @@ NearestFormat findNearestFormat(const QString &shortLabel, const QString &longLa
     // The A sheet of the same index is smaller than the B sheet found and larger than the one
     // after it, so preferring it when it holds the piece gives the smallest sheet of both.
     const SheetFormat &a = series.formatA().at(i);
-    const bool aHolds = a.shortSide >= *Ps && a.longSide >= *Pl;
+    const bool aHolds = holds(a.shortSide, *Ps) && holds(a.longSide, *Pl);
     result.outcome = NearestFormat::Outcome::Found;
     result.series = aHolds ? SheetSeriesName::A : SheetSeriesName::B;
     result.index = i;

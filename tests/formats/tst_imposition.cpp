@@ -106,6 +106,8 @@ private Q_SLOTS:
     void formatUzytku();
     void formatUzytkuWithoutNumbersChangesNothing_data();
     void formatUzytkuWithoutNumbersChangesNothing();
+    void aPieceWithoutDigitsHasNoValueAndClearsTheResults_data();
+    void aPieceWithoutDigitsHasNoValueAndClearsTheResults();
     void liczUzytki_data();
     void liczUzytki();
     void countPieces_data();
@@ -199,6 +201,32 @@ void tst_Imposition::formatUzytkuWithoutNumbersChangesNothing()
     QVERIFY(!tiskal::formatUzytku(first, second, Folding::Eight, polish));
 }
 
+void tst_Imposition::aPieceWithoutDigitsHasNoValueAndClearsTheResults_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<Folding>("folding");
+    QTest::newRow("a side of 1E+15 mm") << "1000000000000000" << Folding::Plano;
+    QTest::newRow("a side of 4E+15 mm after folding") << "1000000000000000" << Folding::ThirtyTwo;
+    QTest::newRow("a side below 1E-05 mm") << "0,000001" << Folding::Plano;
+}
+
+void tst_Imposition::aPieceWithoutDigitsHasNoValueAndClearsTheResults()
+{
+    QFETCH(QString, first);
+    QFETCH(Folding, folding);
+    // The final format holds numbers, so the piece of the previous final format must not stay:
+    // the labels show "-" and the imposition of a piece without value is cleared.
+    const std::optional<Piece> piece = tiskal::formatUzytku(first, QStringLiteral("297"), folding, polish);
+    QVERIFY(piece);
+    QCOMPARE(piece->shortText, noValue);
+    QCOMPARE(piece->longText, noValue);
+    QCOMPARE(piece->grain, std::nullopt);
+    Case input(700, 1000, piece->shortSide, piece->longSide);
+    const Imposition result = tiskal::liczUzytki(input, polish);
+    QCOMPARE(result.end, ImpositionEnd::ClearedAll);
+    QCOMPARE(result.texts, ImpositionTexts());
+}
+
 void tst_Imposition::liczUzytki_data()
 {
     QTest::addColumn<ImpositionInput>("input");
@@ -273,6 +301,15 @@ void tst_Imposition::liczUzytki_data()
     QTest::newRow("rows without columns take nothing from the short-side leftover")
         << ImpositionInput(Case(500, 700, 20, 450).margins("0", "300")) << computed
         << texts(" 500 ×  400", "1", "20", "50", "300", "20", "85,0", noStrip, two);
+    QTest::newRow("23 pieces of 18,3 fill a sheet of 420,9 with nothing left")
+        << ImpositionInput(Case(420.9, 594, 18.3, 594)) << computed
+        << texts(" 420.9 ×  594", "23", "1", "0", "0", "23", "0,0", noStrip, one);
+    QTest::newRow("55 turned pieces of 10,8 fill A2 with krótszy bok do dłuższego")
+        << ImpositionInput(Case(420, 594, 10.8, 420).withMatched()) << computed
+        << texts(" 420 ×  594", "1", "55", "0", "0", "55", "0,0", noStrip, two);
+    QTest::newRow("pieces of 29 × 237,8 cover A0 exactly: no waste, not -0,0")
+        << ImpositionInput(Case(841, 1189, 29, 237.8)) << computed
+        << texts(" 841 ×  1189", "29", "5", "0", "0", "145", "0,0", noStrip, one);
     QTest::newRow("a sheet side of 9 mm clears everything")
         << ImpositionInput(Case(9, 297, 10, 20)) << ImpositionEnd::ClearedAll << none;
     QTest::newRow("a piece side of 9 mm clears everything")
@@ -340,6 +377,12 @@ void tst_Imposition::countPieces_data()
         << o1 << 500.0 << 400.0 << 100.0 << 450.0 << false << PieceCount{5, 0, 0, 0};
     QTest::newRow("orientation 2: rows without columns are no strip")
         << o2 << 500.0 << 400.0 << 20.0 << 450.0 << false << PieceCount{1, 20, 0, 0};
+    QTest::newRow("a quotient a hair below a whole number counts as that number")
+        << o1 << 420.9 << 594.0 << 18.3 << 594.0 << false << PieceCount{23, 1, 0, 0};
+    QTest::newRow("the strip counts fitting exactly are whole too")
+        << o2 << 420.0 + 10.8 * 3 << 594.0 << 10.8 << 420.0 << false << PieceCount{1, 55, 1, 3};
+    QTest::newRow("a quotient clearly below a whole number is not rounded up")
+        << o1 << 420.8 << 594.0 << 18.3 << 594.0 << false << PieceCount{22, 1, 0, 0};
     QTest::newRow("a million pieces are counted, not listed")
         << o1 << 9999.0 << 9999.0 << 10.0 << 10.0 << false << PieceCount{999, 999, 0, 0};
 }
