@@ -153,6 +153,14 @@ QString orientationText(Orientation orientation)
                                                   : QStringLiteral("dłuższym bokiem do krótszego");
 }
 
+std::optional<double> bleedOrGutter(const QString &text, const NumberFormat &numbers)
+{
+    const std::optional<double> value = marginOf(text, numbers);
+    if (!value || *value < 0)
+        return std::nullopt;
+    return value;
+}
+
 QString blankPrefixed(double value)
 {
     return (value < 0 ? QString() : QStringLiteral(" ")) + plainNumber(value, NumberFormat::c());
@@ -221,7 +229,9 @@ Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers)
     Imposition result;
     const std::optional<double> Ms = marginOf(input.marginShort, numbers);
     const std::optional<double> Ml = marginOf(input.marginLong, numbers);
-    if (!Ms || !Ml)
+    const std::optional<double> bleed = bleedOrGutter(input.bleed, numbers);
+    const std::optional<double> gutter = bleedOrGutter(input.gutter, numbers);
+    if (!Ms || !Ml || !bleed || !gutter)
         return result;
     const double Ss = input.arkuszSz;
     const double Sl = input.arkuszWs;
@@ -240,6 +250,17 @@ Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers)
         return result;
     result.area = area;
 
+    // Bleed and gutter: n pieces in a row take n·(P + 2b) + (n − 1)·g, so n pieces of P + 2b + g
+    // fit into U + g. Counting, the fit test and the leftovers work on these enlarged sizes; the
+    // leftovers then come out as the real free paper.
+    const double g = *gutter;
+    const double Pbs = Ps + 2 * *bleed;
+    const double Pbl = Pl + 2 * *bleed;
+    const double Pgs = Pbs + g;
+    const double Pgl = Pbl + g;
+    const double Ugs = Us + g;
+    const double Ugl = Ul + g;
+
     std::optional<Orientation> forced;
     if (input.folding == Folding::Plano) {
         if (input.longToLong)
@@ -252,8 +273,8 @@ Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers)
     bool indifferent = false;
     Orientation orientation = forced.value_or(Orientation::LongToLong);
     if (!forced) {
-        const PieceCount one = countPieces(Orientation::LongToLong, Us, Ul, Ps, Pl, input.oneDirection);
-        const PieceCount two = countPieces(Orientation::LongToShort, Us, Ul, Ps, Pl, input.oneDirection);
+        const PieceCount one = countPieces(Orientation::LongToLong, Ugs, Ugl, Pgs, Pgl, input.oneDirection);
+        const PieceCount two = countPieces(Orientation::LongToShort, Ugs, Ugl, Pgs, Pgl, input.oneDirection);
         if (one.total() > two.total()) {
             orientation = Orientation::LongToLong;
         } else if (two.total() > one.total()) {
@@ -267,8 +288,8 @@ Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers)
 
     // A side equal to the usable side fits, counted as the pieces are.
     const auto holds = [](double usable, double side) { return timesFitting(usable, side) >= 1; };
-    const bool fits = orientation == Orientation::LongToLong ? holds(Us, Ps) && holds(Ul, Pl)
-                                                             : holds(Us, Pl) && holds(Ul, Ps);
+    const bool fits = orientation == Orientation::LongToLong ? holds(Ugs, Pgs) && holds(Ugl, Pgl)
+                                                             : holds(Ugs, Pgl) && holds(Ugl, Pgs);
     if (!fits) {
         result.end = ImpositionEnd::DoesNotFit;
         result.warning = true;
@@ -276,13 +297,18 @@ Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers)
     }
     result.warning = false;
 
-    const PieceCount k = countPieces(orientation, Us, Ul, Ps, Pl, input.oneDirection);
+    const PieceCount k = countPieces(orientation, Ugs, Ugl, Pgs, Pgl, input.oneDirection);
     const double total = k.total();
-    const std::optional<QSizeF> piece = pieceSizeInTwips(area->size, Us, Ul, Ps, Pl, numbers);
-    if (!piece || !std::isfinite(total) || total <= 0)
+    const auto twips = [&](double pieceShort, double pieceLong) {
+        return pieceSizeInTwips(area->size, Us, Ul, pieceShort, pieceLong, numbers);
+    };
+    const std::optional<QSizeF> trimmed = twips(Ps, Pl);
+    const std::optional<QSizeF> piece = twips(Pbs, Pbl);
+    const std::optional<QSizeF> pitch = twips(Pgs, Pgl);
+    if (!trimmed || !piece || !pitch || !std::isfinite(total) || total <= 0)
         return result;
     LeftoverWriter writer(numbers);
-    const Leftovers left = leftovers(orientation, k, Ss, Sl, Ps, Pl, writer);
+    const Leftovers left = leftovers(orientation, k, Ss + g, Sl + g, Pgs, Pgl, writer);
     // Pieces that cover the sheet exactly leave no waste, not a rounding noise shown as "-0,0".
     const double sheetArea = (Ss * Sl) / 100;
     const double waste = withoutNoise(sheetArea - (Ps * Pl * total) / 100, sheetArea) / total;
@@ -300,7 +326,7 @@ Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers)
     texts.lblodpad = formatPattern(waste, u"0.0", numbers);
     texts.lbldod = QStringLiteral("plus ") + blankPrefixed(k.c) + QStringLiteral(" × ") + blankPrefixed(k.r) +
                    QStringLiteral(" = ") + blankPrefixed(k.extra());
-    result.layout = layPieces(orientation, k, *piece);
+    result.layout = layPieces(orientation, k, *piece, *pitch, *trimmed);
     result.count = k;
     result.end = ImpositionEnd::Computed;
     return result;

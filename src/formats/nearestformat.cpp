@@ -1,6 +1,7 @@
 #include "formats/nearestformat.h"
 
 #include "formats/counting.h"
+#include "formats/imposition.h"
 
 namespace tiskal {
 
@@ -30,12 +31,15 @@ std::optional<SearchMessage> NearestFormat::message() const
 }
 
 NearestFormat findNearestFormat(const QString &shortLabel, const QString &longLabel,
-                                const SheetSeries &series, const NumberFormat &numbers)
+                                const SheetSeries &series, const NumberFormat &numbers, const QString &bleed,
+                                const QString &gutter)
 {
     NearestFormat result;
     const std::optional<double> Ps = parseNumber(shortLabel, numbers);
     const std::optional<double> Pl = parseNumber(longLabel, numbers);
-    if (!Ps || !Pl)
+    const std::optional<double> b = bleedOrGutter(bleed, numbers);
+    const std::optional<double> g = bleedOrGutter(gutter, numbers);
+    if (!Ps || !Pl || !b || !g)
         return result;
     result.pieceShort = *Ps;
     result.pieceLong = *Pl;
@@ -44,16 +48,16 @@ NearestFormat findNearestFormat(const QString &shortLabel, const QString &longLa
         return result;
     }
 
-    // A sheet side holds a piece side when the piece fits into it once, counted as the
-    // imposition counts.
-    const auto holds = [](double sheetSide, double pieceSide) {
-        return timesFitting(sheetSide, pieceSide) >= 1;
+    // A sheet side holds a piece side when the piece with its bleed fits into it once, counted
+    // as the imposition counts: one piece of P + 2b + g in a side of S + g.
+    const auto holds = [bleedMm = *b, gutterMm = *g](double sheetSide, double pieceSide) {
+        return timesFitting(sheetSide + gutterMm, pieceSide + 2 * bleedMm + gutterMm) >= 1;
     };
-    const SeriesTable &b = series.formatB();
+    const SeriesTable &tableB = series.formatB();
     int i = seriesRows - 1;
-    while (i >= 0 && !holds(b.at(i).shortSide, *Ps))
+    while (i >= 0 && !holds(tableB.at(i).shortSide, *Ps))
         --i;
-    while (i >= 0 && !holds(b.at(i).longSide, *Pl))
+    while (i >= 0 && !holds(tableB.at(i).longSide, *Pl))
         --i;
     if (i < 0) {
         result.outcome = NearestFormat::Outcome::TooLarge;
@@ -66,7 +70,7 @@ NearestFormat findNearestFormat(const QString &shortLabel, const QString &longLa
     result.outcome = NearestFormat::Outcome::Found;
     result.series = aHolds ? SheetSeriesName::A : SheetSeriesName::B;
     result.index = i;
-    result.sheet = aHolds ? a : b.at(i);
+    result.sheet = aHolds ? a : tableB.at(i);
     return result;
 }
 

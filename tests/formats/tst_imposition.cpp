@@ -76,6 +76,12 @@ struct Case : ImpositionInput
         oneDirection = true;
         return *this;
     }
+    Case &spaced(const QString &bleedText, const QString &gutterText)
+    {
+        bleed = bleedText;
+        gutter = gutterText;
+        return *this;
+    }
 };
 
 ImpositionTexts texts(const QString &powuz, const QString &ilea, const QString &ileb, const QString &zosta,
@@ -110,6 +116,8 @@ private Q_SLOTS:
     void aPieceWithoutDigitsHasNoValueAndClearsTheResults();
     void liczUzytki_data();
     void liczUzytki();
+    void bleedAndGutter_data();
+    void bleedAndGutter();
     void countPieces_data();
     void countPieces();
     void clearingLeavesTheAreaAsStated();
@@ -351,6 +359,63 @@ void tst_Imposition::liczUzytki()
     QCOMPARE(result.texts, expected);
     // Pieces are drawn exactly when they are counted.
     QCOMPARE(result.layout.isEmpty(), end != ImpositionEnd::Computed);
+}
+
+void tst_Imposition::bleedAndGutter_data()
+{
+    QTest::addColumn<ImpositionInput>("input");
+    QTest::addColumn<ImpositionEnd>("end");
+    QTest::addColumn<ImpositionTexts>("expected");
+
+    // Each piece takes its bleed b on every edge and neighbours stand a gutter g apart: n pieces
+    // in a row need n·(P + 2b) + (n − 1)·g. The leftovers are the real free paper, the waste
+    // counts with the net piece.
+    const auto computed = ImpositionEnd::Computed;
+    const ImpositionTexts none;
+    QTest::newRow("both 0 change nothing")
+        << ImpositionInput(Case(700, 1000, 210, 297).spaced("0", "0")) << computed << workedExample;
+    QTest::newRow("both empty change nothing")
+        << ImpositionInput(Case(700, 1000, 210, 297).spaced("", "")) << computed << workedExample;
+    QTest::newRow("A5 on A3 with 2 mm bleed: 2 instead of 4, turned, as orientation 1 needs a strip")
+        << ImpositionInput(Case(297, 420, 148, 210).spaced("2", "0")) << computed
+        << texts(" 297 ×  420", "1", "2", "83", "116", "2", "312,9", noStrip, same);
+    QTest::newRow("a 10 mm gutter still takes four 100 × 140 on A4, 7 mm left along")
+        << ImpositionInput(Case(210, 297, 100, 140).spaced("0", "10")) << computed
+        << texts(" 210 ×  297", "2", "2", "0", "7", "4", "15,9", noStrip, one);
+    QTest::newRow("an 11 mm gutter leaves two in either orientation")
+        << ImpositionInput(Case(210, 297, 100, 140).spaced("", "11")) << computed
+        << texts(" 210 ×  297", "1", "2", "110", "6", "2", "171,9", noStrip, same);
+    QTest::newRow("orientation 1 with a strip parted from the grid by the gutter")
+        << ImpositionInput(Case(320, 640, 100, 250).spaced("0", "10")) << computed
+        << texts(" 320 ×  640", "3", "2", "0\r(70)", "20\r(130)", "7", "42,6", "plus  1 ×  1 =  1", one);
+    QTest::newRow("orientation 2 with a strip and a bleed of 2,5 mm")
+        << ImpositionInput(Case(260, 540, 100, 140).spaced("2,5", "")) << computed
+        << texts(" 260 ×  540", "1", "5", "10\r(115)", "15\r(105)", "8", "35,5", "plus  3 ×  1 =  3", two);
+    QTest::newRow("margins stay on the real sheet; bleed and gutter come on top")
+        << ImpositionInput(Case(210, 297, 100, 140).margins("0", "7").spaced("0", "10")) << computed
+        << texts(" 210 ×  290", "2", "2", "0", "7", "4", "15,9", noStrip, one);
+    QTest::newRow("an A4 piece with 1 mm bleed does not fit on A4")
+        << ImpositionInput(Case(210, 297, 210, 297).spaced("1", "")) << ImpositionEnd::DoesNotFit << none;
+    QTest::newRow("a gutter does not count around a single piece")
+        << ImpositionInput(Case(210, 297, 210, 297).spaced("", "50")) << computed
+        << texts(" 210 ×  297", "1", "1", "0", "0", "1", "0,0", noStrip, one);
+    QTest::newRow("a bleed that is no number clears the results")
+        << ImpositionInput(Case(700, 1000, 210, 297).spaced("2a", "")) << ImpositionEnd::ClearedResults
+        << none;
+    QTest::newRow("a negative bleed clears the results")
+        << ImpositionInput(Case(700, 1000, 210, 297).spaced("-1", "")) << ImpositionEnd::ClearedResults
+        << none;
+    QTest::newRow("a gutter that is no number clears the results")
+        << ImpositionInput(Case(700, 1000, 210, 297).spaced("", ",")) << ImpositionEnd::ClearedResults
+        << none;
+    QTest::newRow("a negative gutter clears the results")
+        << ImpositionInput(Case(700, 1000, 210, 297).spaced("", "-0,5")) << ImpositionEnd::ClearedResults
+        << none;
+}
+
+void tst_Imposition::bleedAndGutter()
+{
+    liczUzytki();
 }
 
 void tst_Imposition::countPieces_data()
