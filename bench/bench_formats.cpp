@@ -35,6 +35,8 @@ struct Case
     QString sheetLong;
     QString finalShort;
     QString finalLong;
+    QString bleed = QStringLiteral("0");
+    QString gutter = QStringLiteral("0");
 };
 
 // The median over several rounds of the time of one run, in microseconds.
@@ -76,6 +78,8 @@ CoreRun computeAndPaint(const Case &sheet, const NumberFormat &numbers)
         input.marginLong = QStringLiteral("0");
         input.uzytekSz = piece->shortSide;
         input.uzytekWs = piece->longSide;
+        input.bleed = sheet.bleed;
+        input.gutter = sheet.gutter;
         const Imposition imposition = liczUzytki(input, numbers);
         QImage image(twipsToPixel(imposition.area->size.width()) + 1,
                      twipsToPixel(imposition.area->size.height()) + 1, QImage::Format_RGB32);
@@ -103,6 +107,8 @@ WindowRun throughTheWindow(const Case &sheet, Workspace &workspace)
     window->findChild<QAbstractButton *>(QStringLiteral("lblformW"))->click();
     window->findChild<QLineEdit *>(QStringLiteral("txtformatsz"))->setText(sheet.finalShort);
     window->findChild<QLineEdit *>(QStringLiteral("txtformatws"))->setText(sheet.finalLong);
+    window->findChild<QLineEdit *>(QStringLiteral("txtspad"))->setText(sheet.bleed);
+    window->findChild<QLineEdit *>(QStringLiteral("txtodstep"))->setText(sheet.gutter);
     auto *margin = window->findChild<QLineEdit *>(QStringLiteral("txtmargsz"));
     auto *area = window->findChild<LayoutView *>(QStringLiteral("pic1"));
     bool empty = false;
@@ -142,6 +148,13 @@ int main(int argc, char **argv)
          QStringLiteral("297")},
         {"10 x 10 on 9999 x 9999", QStringLiteral("9999"), QStringLiteral("9999"), QStringLiteral("10"),
          QStringLiteral("10")},
+        // With 3 mm bleed and a 4 mm gutter: gutters and trim lines are drawn too.
+        {"A4 on A4, b 3, g 4", QStringLiteral("210"), QStringLiteral("297"), QStringLiteral("200"),
+         QStringLiteral("290"), QStringLiteral("3"), QStringLiteral("4")},
+        {"A4 on B1, b 3, g 4", QStringLiteral("700"), QStringLiteral("1000"), QStringLiteral("210"),
+         QStringLiteral("297"), QStringLiteral("3"), QStringLiteral("4")},
+        {"10 x 10 on 9999, b 3, g 4", QStringLiteral("9999"), QStringLiteral("9999"), QStringLiteral("10"),
+         QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("4")},
     };
 
     QTemporaryDir folder;
@@ -161,9 +174,13 @@ int main(int argc, char **argv)
     for (std::size_t i = 0; i < cases.size(); ++i)
         std::printf("%-24s %10.0f %13.1f us %13.1f us %10s\n", cases.at(i).name, core.at(i).pieces,
                     core.at(i).microseconds, window.at(i).microseconds, qPrintable(window.at(i).total));
-    std::printf("\nratio of the %.0f-piece case to the 1-piece case (target below 3):\n", core.back().pieces);
-    std::printf("  computed and drawn: %.2f\n", core.back().microseconds / core.front().microseconds);
-    std::printf("  via the window:     %.2f\n", window.back().microseconds / window.front().microseconds);
+    // Each case against the one-piece case without bleed and gutter.
+    std::printf("\nratio to the 1-piece case without bleed and gutter (target below 3):\n");
+    std::printf("%-24s %16s %16s\n", "case", "computed+drawn", "via the window");
+    for (std::size_t i = 1; i < cases.size(); ++i)
+        std::printf("%-24s %16.2f %16.2f\n", cases.at(i).name,
+                    core.at(i).microseconds / core.front().microseconds,
+                    window.at(i).microseconds / window.front().microseconds);
     std::printf("memory of a layout: %zu bytes, whatever the number of pieces\n", sizeof(PieceLayout));
     return 0;
 }

@@ -84,6 +84,16 @@ QGroupBox *frmformaty::createPieceFrame()
     txtformatsz = finalFormatBox(QStringLiteral("txtformatsz"));
     txtformatws = finalFormatBox(QStringLiteral("txtformatws"));
     Label2.at(0) = named(new QLabel(QStringLiteral("×")), QStringLiteral("Label2_0"));
+    // Bleed per edge of each piece and the gutter between pieces, in mm; 0 imposes without.
+    txtspad = finalFormatBox(QStringLiteral("txtspad"));
+    txtodstep = finalFormatBox(QStringLiteral("txtodstep"));
+    txtspad->setText(QStringLiteral("0"));
+    txtodstep->setText(QStringLiteral("0"));
+    lblspad = named(new QLabel(QStringLiteral("&spad:")), QStringLiteral("lblspad"));
+    lblodstep = named(new QLabel(QStringLiteral("o&dstęp:")), QStringLiteral("lblodstep"));
+    lblspad->setBuddy(txtspad);
+    lblodstep->setBuddy(txtodstep);
+    lblspad->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label11 = blueLabel(QStringLiteral("format użytku:"), QStringLiteral("Label11"));
     Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbluższ = blueLabel(QString(), QStringLiteral("lbluższ"));
@@ -119,16 +129,25 @@ QGroupBox *frmformaty::createPieceFrame()
     options->addWidget(chkwł);
     options->addWidget(chkkier);
 
+    auto *spacing = new QHBoxLayout;
+    spacing->addWidget(txtspad);
+    spacing->addSpacing(twips(120));
+    spacing->addWidget(lblodstep);
+    spacing->addWidget(txtodstep);
+    spacing->addStretch();
+
     auto *grid = new QGridLayout(Frame2);
     grid->addWidget(cboskładka, 0, 0);
     grid->addLayout(finalFormat, 0, 1);
-    grid->addWidget(Label11, 1, 0);
-    grid->addLayout(piece, 1, 1);
+    grid->addWidget(lblspad, 1, 0);
+    grid->addLayout(spacing, 1, 1);
+    grid->addWidget(Label11, 2, 0);
+    grid->addLayout(piece, 2, 1);
     auto *bottom = new QHBoxLayout;
     bottom->addLayout(options);
     bottom->addStretch();
     bottom->addWidget(Command1, 0, Qt::AlignBottom);
-    grid->addLayout(bottom, 2, 0, 1, 2);
+    grid->addLayout(bottom, 3, 0, 1, 2);
     return Frame2;
 }
 
@@ -146,7 +165,7 @@ void frmformaty::connectEvents()
         connect(box, &QLineEdit::textChanged, this, &frmformaty::customBoxEdited);
     }
     connect(Frame1->Check1, &QCheckBox::clicked, this, &frmformaty::przelaczBrutto);
-    for (QLineEdit *box : {Frame1->txtmargsz, Frame1->txtmargws})
+    for (QLineEdit *box : {Frame1->txtmargsz, Frame1->txtmargws, txtspad, txtodstep})
         connect(box, &QLineEdit::textChanged, this, &frmformaty::liczUzytki);
     for (QLineEdit *box : {txtformatsz, txtformatws}) {
         connect(box, &QLineEdit::textChanged, this, [this] {
@@ -327,8 +346,8 @@ void frmformaty::nearestFormat()
 {
     Frame1->resetCaptionColours();
     Frame1->deselectAll();
-    const NearestFormat found =
-        findNearestFormat(lbluższ->text(), lblużws->text(), m_series, m_workspace.numbers());
+    const NearestFormat found = findNearestFormat(lbluższ->text(), lblużws->text(), m_series,
+                                                  m_workspace.numbers(), txtspad->text(), txtodstep->text());
     if (found.outcome == NearestFormat::Outcome::NoNumber)
         return;
     if (found.outcome == NearestFormat::Outcome::BadPiece) {
@@ -380,6 +399,8 @@ void frmformaty::liczUzytki()
     input.longToLong = chkwł2->isChecked();
     input.matched = chkwł->isChecked();
     input.oneDirection = chkkier->isChecked();
+    input.bleed = txtspad->text();
+    input.gutter = txtodstep->text();
     panel->showImposition(tiskal::liczUzytki(input, m_workspace.numbers()));
 }
 

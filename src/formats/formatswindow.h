@@ -1,8 +1,8 @@
 #pragma once
 // The formats window, "Tiskal - Formaty papieru". On the left the user picks the sheet (frame
 // "&Formaty papieru", SheetChooser) and describes the piece (frame "&Użytek": final format,
-// folding and the three orientation options); on the right ImpositionPanel shows the drawing and
-// the results. Every change of an input runs formatUzytku() and/or liczUzytki() on what the
+// folding, bleed and gutter, and the three orientation options); on the right ImpositionPanel shows the
+// drawing and the results. Every change of an input runs formatUzytku() and/or liczUzytki() on what the
 // controls hold and writes the result back. Besides its controls the window keeps the current
 // sheet, the piece and the grain code of the last folding, and its own copy of the sheet tables.
 
@@ -95,6 +95,10 @@ private:
     QLineEdit *txtformatsz = nullptr;
     std::array<QLabel *, 2> Label2{};
     QLineEdit *txtformatws = nullptr;
+    QLabel *lblspad = nullptr;
+    QLineEdit *txtspad = nullptr;
+    QLabel *lblodstep = nullptr;
+    QLineEdit *txtodstep = nullptr;
     QLabel *Label11 = nullptr;
     QLabel *lbluższ = nullptr;
     QLabel *lblużws = nullptr;

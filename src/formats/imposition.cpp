@@ -1,5 +1,7 @@
 #include "formats/imposition.h"
 
+#include "formats/counting.h"
+
 #include <cmath>
 #include <utility>
 
@@ -98,20 +100,23 @@ private:
 Leftovers leftovers(Orientation orientation, const PieceCount &k, double Ss, double Sl, double Ps, double Pl,
                     LeftoverWriter &writer)
 {
+    // A leftover that is 0 up to rounding noise is 0: 23 pieces of 18,3 leave nothing of 420,9.
+    const auto alongShort = [Ss](double value) { return withoutNoise(value, Ss); };
+    const auto alongLong = [Sl](double value) { return withoutNoise(value, Sl); };
     Leftovers text;
     if (orientation == Orientation::LongToLong) {
-        const double a = Ss - k.n * Ps;
+        const double a = alongShort(Ss - k.n * Ps);
         text.alongShort = k.r > 0 ? writer.smallerFirst(a, Ss - k.r * Pl) : writer.plain(a);
-        const double b = Sl - k.m * Pl - k.c * Ps;
+        const double b = alongLong(Sl - k.m * Pl - k.c * Ps);
         text.alongLong = k.n * Ps > k.r * Pl && k.c > 0
                              ? twoLine(writer.plain(b), writer.whole(Sl - k.m * Pl))
                              : writer.plain(b);
     } else {
-        const double a = Ss - k.n * Pl - k.r * Ps;
+        const double a = alongShort(Ss - k.n * Pl - k.r * Ps);
         text.alongShort = k.m * Ps > k.c * Pl && k.r > 0
                               ? twoLine(writer.plain(a), writer.whole(Ss - k.n * Pl))
                               : writer.plain(a);
-        const double b = Sl - k.m * Ps;
+        const double b = alongLong(Sl - k.m * Ps);
         text.alongLong = k.c > 0 ? writer.smallerFirst(b, Sl - k.c * Pl) : writer.plain(b);
     }
     return text;
@@ -148,6 +153,14 @@ QString orientationText(Orientation orientation)
                                                   : QStringLiteral("dłuższym bokiem do krótszego");
 }
 
+std::optional<double> bleedOrGutter(const QString &text, const NumberFormat &numbers)
+{
+    const std::optional<double> value = marginOf(text, numbers);
+    if (!value || *value < 0)
+        return std::nullopt;
+    return value;
+}
+
 QString blankPrefixed(double value)
 {
     return (value < 0 ? QString() : QStringLiteral(" ")) + plainNumber(value, NumberFormat::c());
@@ -166,8 +179,12 @@ std::optional<Piece> formatUzytku(const QString &formatSz, const QString &format
     Piece piece{plainNumber(flat.x, numbers), plainNumber(flat.y, numbers), 0, 0, flat.grain};
     const std::optional<double> x = parseNumber(piece.shortText, numbers);
     const std::optional<double> y = parseNumber(piece.longText, numbers);
-    if (!x || !y)
-        return std::nullopt;
+    if (!x || !y) {
+        // A side of 1E+15 mm or more, or below 1E-05 mm, has no text that reads back as a
+        // number: the piece has no value, and the results are cleared rather than left from
+        // the previous piece.
+        return Piece{noValue, noValue, 0, 0, std::nullopt};
+    }
     piece.shortSide = *x;
     piece.longSide = *y;
     if (piece.shortSide > piece.longSide) {
@@ -182,20 +199,20 @@ PieceCount countPieces(Orientation orientation, double usableShort, double usabl
 {
     PieceCount k;
     if (orientation == Orientation::LongToLong) {
-        k.n = std::floor(usableShort / pieceShort);
-        k.m = std::floor(usableLong / pieceLong);
+        k.n = timesFitting(usableShort, pieceShort);
+        k.m = timesFitting(usableLong, pieceLong);
         if (!oneDirection && k.n > 0) {
-            k.c = std::floor((usableLong - k.m * pieceLong) / pieceShort);
+            k.c = timesFitting(usableLong - k.m * pieceLong, pieceShort);
             if (k.c > 0 && k.m > 0)
-                k.r = std::floor(usableShort / pieceLong);
+                k.r = timesFitting(usableShort, pieceLong);
         }
     } else {
-        k.n = std::floor(usableShort / pieceLong);
-        k.m = std::floor(usableLong / pieceShort);
+        k.n = timesFitting(usableShort, pieceLong);
+        k.m = timesFitting(usableLong, pieceShort);
         if (!oneDirection && k.n > 0) {
-            k.r = std::floor((usableShort - k.n * pieceLong) / pieceShort);
+            k.r = timesFitting(usableShort - k.n * pieceLong, pieceShort);
             if (k.r > 0 && k.m > 0)
-                k.c = std::floor(usableLong / pieceLong);
+                k.c = timesFitting(usableLong, pieceLong);
         }
     }
     // Columns without rows (or rows without columns) place no piece: they must neither show in
@@ -212,7 +229,9 @@ Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers)
     Imposition result;
     const std::optional<double> Ms = marginOf(input.marginShort, numbers);
     const std::optional<double> Ml = marginOf(input.marginLong, numbers);
-    if (!Ms || !Ml)
+    const std::optional<double> bleed = bleedOrGutter(input.bleed, numbers);
+    const std::optional<double> gutter = bleedOrGutter(input.gutter, numbers);
+    if (!Ms || !Ml || !bleed || !gutter)
         return result;
     const double Ss = input.arkuszSz;
     const double Sl = input.arkuszWs;
@@ -231,6 +250,17 @@ Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers)
         return result;
     result.area = area;
 
+    // Bleed and gutter: n pieces in a row take n·(P + 2b) + (n − 1)·g, so n pieces of P + 2b + g
+    // fit into U + g. Counting, the fit test and the leftovers work on these enlarged sizes; the
+    // leftovers then come out as the real free paper.
+    const double g = *gutter;
+    const double Pbs = Ps + 2 * *bleed;
+    const double Pbl = Pl + 2 * *bleed;
+    const double Pgs = Pbs + g;
+    const double Pgl = Pbl + g;
+    const double Ugs = Us + g;
+    const double Ugl = Ul + g;
+
     std::optional<Orientation> forced;
     if (input.folding == Folding::Plano) {
         if (input.longToLong)
@@ -243,8 +273,8 @@ Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers)
     bool indifferent = false;
     Orientation orientation = forced.value_or(Orientation::LongToLong);
     if (!forced) {
-        const PieceCount one = countPieces(Orientation::LongToLong, Us, Ul, Ps, Pl, input.oneDirection);
-        const PieceCount two = countPieces(Orientation::LongToShort, Us, Ul, Ps, Pl, input.oneDirection);
+        const PieceCount one = countPieces(Orientation::LongToLong, Ugs, Ugl, Pgs, Pgl, input.oneDirection);
+        const PieceCount two = countPieces(Orientation::LongToShort, Ugs, Ugl, Pgs, Pgl, input.oneDirection);
         if (one.total() > two.total()) {
             orientation = Orientation::LongToLong;
         } else if (two.total() > one.total()) {
@@ -256,8 +286,10 @@ Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers)
     }
     result.orientation = orientation;
 
-    // A side equal to the usable side fits.
-    const bool fits = orientation == Orientation::LongToLong ? Ps <= Us && Pl <= Ul : Pl <= Us && Ps <= Ul;
+    // A side equal to the usable side fits, counted as the pieces are.
+    const auto holds = [](double usable, double side) { return timesFitting(usable, side) >= 1; };
+    const bool fits = orientation == Orientation::LongToLong ? holds(Ugs, Pgs) && holds(Ugl, Pgl)
+                                                             : holds(Ugs, Pgl) && holds(Ugl, Pgs);
     if (!fits) {
         result.end = ImpositionEnd::DoesNotFit;
         result.warning = true;
@@ -265,14 +297,21 @@ Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers)
     }
     result.warning = false;
 
-    const PieceCount k = countPieces(orientation, Us, Ul, Ps, Pl, input.oneDirection);
+    const PieceCount k = countPieces(orientation, Ugs, Ugl, Pgs, Pgl, input.oneDirection);
     const double total = k.total();
-    const std::optional<QSizeF> piece = pieceSizeInTwips(area->size, Us, Ul, Ps, Pl, numbers);
-    if (!piece || !std::isfinite(total) || total <= 0)
+    const auto twips = [&](double pieceShort, double pieceLong) {
+        return pieceSizeInTwips(area->size, Us, Ul, pieceShort, pieceLong, numbers);
+    };
+    const std::optional<QSizeF> trimmed = twips(Ps, Pl);
+    const std::optional<QSizeF> piece = twips(Pbs, Pbl);
+    const std::optional<QSizeF> pitch = twips(Pgs, Pgl);
+    if (!trimmed || !piece || !pitch || !std::isfinite(total) || total <= 0)
         return result;
     LeftoverWriter writer(numbers);
-    const Leftovers left = leftovers(orientation, k, Ss, Sl, Ps, Pl, writer);
-    const double waste = ((Ss * Sl) / 100 - (Ps * Pl * total) / 100) / total;
+    const Leftovers left = leftovers(orientation, k, Ss + g, Sl + g, Pgs, Pgl, writer);
+    // Pieces that cover the sheet exactly leave no waste, not a rounding noise shown as "-0,0".
+    const double sheetArea = (Ss * Sl) / 100;
+    const double waste = withoutNoise(sheetArea - (Ps * Pl * total) / 100, sheetArea) / total;
     if (writer.failed() || !std::isfinite(waste))
         return result;
 
@@ -287,7 +326,7 @@ Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers)
     texts.lblodpad = formatPattern(waste, u"0.0", numbers);
     texts.lbldod = QStringLiteral("plus ") + blankPrefixed(k.c) + QStringLiteral(" × ") + blankPrefixed(k.r) +
                    QStringLiteral(" = ") + blankPrefixed(k.extra());
-    result.layout = layPieces(orientation, k, *piece);
+    result.layout = layPieces(orientation, k, *piece, *pitch, *trimmed);
     result.count = k;
     result.end = ImpositionEnd::Computed;
     return result;

@@ -5,7 +5,8 @@
 // formatUzytku() turns the final (trimmed) format and the folding into the flat piece size,
 // written into the "format użytku:" labels, and the grain code of the folding. liczUzytki()
 // takes the current sheet (sheetformats.h), the margin texts, the piece and the three
-// orientation options, counts both orientations (a main grid plus a strip of turned pieces),
+// orientation options, counts both orientations (a main grid plus a strip of turned pieces;
+// with bleed b and gutter g on a piece enlarged by 2b + g and a usable area enlarged by g),
 // and returns every result text, how far the results are cleared, the drawing area with its
 // margin strips and the grids of boxes to draw (layoutgeometry.h). nearestformat.h finds the
 // smallest standard sheet for a piece. Nothing here keeps state between runs.
@@ -56,7 +57,9 @@ struct Piece
 };
 
 /// The piece of a final format (two texts in either order) folded as `folding`. No value when
-/// either text holds no number: then nothing changes.
+/// either text holds no number: then nothing changes. A piece side that plain number text can
+/// only write with an exponent (1E+15 mm and more, below 1E-05 mm) gives the texts "-" and
+/// the sides 0, which clear the results.
 std::optional<Piece> formatUzytku(const QString &formatSz, const QString &formatWs, Folding folding,
                                   const NumberFormat &numbers);
 
@@ -79,6 +82,10 @@ struct ImpositionInput
     bool matched = false;
     /// "wszystkie w jednym kierunku": no strip of turned pieces.
     bool oneDirection = false;
+    /// The texts of the bleed box (added to each edge of every piece) and the gutter box (the
+    /// gap between neighbouring pieces), mm. Empty is 0; both 0 is the imposition without them.
+    QString bleed;
+    QString gutter;
 };
 
 /// How a run of liczUzytki() ended.
@@ -87,7 +94,8 @@ enum class ImpositionEnd {
     /// Invalid sizes or margins that use up a side: the results and the drawing are cleared,
     /// the area is reset and the strips and the warning are hidden.
     ClearedAll,
-    /// A margin that is no number or a failed step: the results and the drawing are cleared;
+    /// A margin, bleed or gutter that is no number, a negative bleed or gutter, or a failed
+    /// step: the results and the drawing are cleared;
     /// the area, the strips and the warning stay as they are.
     ClearedResults,
     /// The piece does not fit in the chosen orientation: "Nie mieści się" and no results.
@@ -132,6 +140,10 @@ PieceCount countPieces(Orientation orientation, double usableShort, double usabl
 
 /// The imposition of the piece on the current sheet.
 Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers);
+
+/// The value of a bleed or gutter box: empty is 0; no value for text that is no number and
+/// for a negative value.
+std::optional<double> bleedOrGutter(const QString &text, const NumberFormat &numbers);
 
 /// A number as the result lines write it next to "plus" and in the usable area: a blank before
 /// it when it is not negative, a decimal point whatever the locale (" 207.5", "-3").

@@ -62,8 +62,14 @@ std::optional<DrawingArea> sizeDrawingArea(double sheetShort, double sheetLong, 
 
 QRectF BoxGrid::boxAt(qint64 row, qint64 column) const
 {
-    return QRectF(origin.x() + box.width() * double(column - 1), origin.y() + box.height() * double(row - 1),
-                  box.width(), box.height());
+    return QRectF(origin.x() + (box.width() + gap.width()) * double(column - 1),
+                  origin.y() + (box.height() + gap.height()) * double(row - 1), box.width(), box.height());
+}
+
+bool BoxGrid::showsTrim() const
+{
+    return (trim.width() > 0 || trim.height() > 0) && box.width() >= smallestTrimmedBox &&
+           box.height() >= smallestTrimmedBox;
 }
 
 std::optional<QSizeF> pieceSizeInTwips(QSizeF area, double usableShort, double usableLong, double pieceShort,
@@ -81,20 +87,33 @@ std::optional<QSizeF> pieceSizeInTwips(QSizeF area, double usableShort, double u
 
 PieceLayout layPieces(Orientation orientation, const PieceCount &count, QSizeF piece)
 {
+    return layPieces(orientation, count, piece, piece, piece);
+}
+
+PieceLayout layPieces(Orientation orientation, const PieceCount &count, QSizeF piece, QSizeF pitch,
+                      QSizeF trimmed)
+{
     // Coordinates are handed to the drawing in single precision.
     const float pw = float(piece.width());
     const float ph = float(piece.height());
+    const float stepW = float(pitch.width());
+    const float stepH = float(pitch.height());
+    // The gutter along the piece's long and short side, and the bleed inside each edge.
+    const QSizeF gap(stepW - pw, stepH - ph);
+    const QSizeF trim((pw - float(trimmed.width())) / 2, (ph - float(trimmed.height())) / 2);
+    const QSizeF turnedGap = gap.transposed();
+    const QSizeF turnedTrim = trim.transposed();
     const qint64 n = boxCount(count.n);
     const qint64 m = boxCount(count.m);
     const qint64 c = boxCount(count.c);
     const qint64 r = boxCount(count.r);
     PieceLayout layout;
     if (orientation == Orientation::LongToLong) {
-        layout.main = {QPointF(0, 0), QSizeF(pw, ph), n, m};
-        layout.extra = {QPointF(float(pw * float(m)), 0), QSizeF(ph, pw), r, c};
+        layout.main = {QPointF(0, 0), QSizeF(pw, ph), n, m, gap, trim};
+        layout.extra = {QPointF(float(stepW * float(m)), 0), QSizeF(ph, pw), r, c, turnedGap, turnedTrim};
     } else {
-        layout.main = {QPointF(0, 0), QSizeF(ph, pw), n, m};
-        layout.extra = {QPointF(0, float(pw * float(n))), QSizeF(pw, ph), r, c};
+        layout.main = {QPointF(0, 0), QSizeF(ph, pw), n, m, turnedGap, turnedTrim};
+        layout.extra = {QPointF(0, float(stepW * float(n))), QSizeF(pw, ph), r, c, gap, trim};
     }
     return layout;
 }

@@ -76,18 +76,28 @@ struct DrawingArea
 std::optional<DrawingArea> sizeDrawingArea(double sheetShort, double sheetLong, double marginShort,
                                            double marginLong);
 
-/// Rows × columns of adjacent boxes of one size, the first with its top-left corner at `origin`
-/// (twips from the area's top-left corner).
+/// A piece is drawn with its trim line only when it is at least this large (4 pixels of 15
+/// twips) on both sides; smaller, the line would only blot it.
+inline constexpr double smallestTrimmedBox = 60;
+
+/// Rows × columns of boxes of one size, the first with its top-left corner at `origin` (twips
+/// from the area's top-left corner), neighbours `gap` apart (the gutter; adjacent when 0).
+/// A box stands for a piece with its bleed; its trim line lies `trim` inside each of its edges.
 struct BoxGrid
 {
     QPointF origin;
     QSizeF box;
     qint64 rows = 0;
     qint64 columns = 0;
+    QSizeF gap{0, 0};
+    /// No trim line when both are 0 (no bleed).
+    QSizeF trim{0, 0};
 
     bool isEmpty() const { return rows <= 0 || columns <= 0; }
     /// The box of row `row` and column `column`, both counted from 1.
     QRectF boxAt(qint64 row, qint64 column) const;
+    /// Whether the boxes show their trim line: with bleed, and large enough.
+    bool showsTrim() const;
 
     friend bool operator==(const BoxGrid &, const BoxGrid &) = default;
 };
@@ -112,5 +122,12 @@ std::optional<QSizeF> pieceSizeInTwips(QSizeF area, double usableShort, double u
 /// The boxes of `count` in `orientation` for a piece of `piece` twips (pieceSizeInTwips()).
 /// In orientation 1 the extra strip stands right of the main grid, in orientation 2 below it.
 PieceLayout layPieces(Orientation orientation, const PieceCount &count, QSizeF piece);
+
+/// The same with bleed and gutter, each size as pieceSizeInTwips() gives it: `piece` the piece
+/// with its bleed (the box drawn), `pitch` that plus the gutter (from one box to the next),
+/// `trimmed` the net piece (inside the trim line). The gutter also parts the main grid from
+/// the extra strip.
+PieceLayout layPieces(Orientation orientation, const PieceCount &count, QSizeF piece, QSizeF pitch,
+                      QSizeF trimmed);
 
 } // namespace tiskal

@@ -13,28 +13,30 @@ constexpr double twipsPerPixel = 15;
 // Far beyond any screen, small enough for pixel arithmetic in int.
 constexpr double pixelLimit = 1 << 24;
 
-// Calls line(from, to) for the pixels from `from` to `to` (both included) that grid lines at
-// origin + step·k (k = 0 … count) fall on, within [low, high], each pixel once.
+// Calls line(from, to) for the pixels from `from` to `to` (both included) that lines at
+// first + step·k (k = 0 … count − 1) fall on, within [low, high], each pixel once.
 template<class Line>
-void gridLines(double origin, double step, qint64 count, int low, int high, Line line)
+void lineFamily(double first, double step, qint64 count, int low, int high, Line line)
 {
-    const int first = twipsToPixel(origin);
-    const int last = twipsToPixel(origin + step * double(count));
+    if (count <= 0)
+        return;
+    const int firstPixel = twipsToPixel(first);
+    const int lastPixel = twipsToPixel(first + step * double(count - 1));
     if (step <= twipsPerPixel) {
         // Lines at most a pixel apart leave no pixel between them: every pixel from the first
         // line to the last is a line.
-        const int from = std::max(first, low);
-        const int to = std::min(last, high);
+        const int from = std::max(firstPixel, low);
+        const int to = std::min(lastPixel, high);
         if (from <= to)
             line(from, to);
         return;
     }
     // Lines more than a pixel apart: only the ones that can be seen.
     const qint64 begin =
-        std::max<qint64>(0, qint64(std::floor((double(low) * twipsPerPixel - origin) / step)) - 1);
+        std::max<qint64>(0, qint64(std::floor((double(low) * twipsPerPixel - first) / step)) - 1);
     int previous = low - 1;
-    for (qint64 k = begin; k <= count; ++k) {
-        const int at = twipsToPixel(origin + step * double(k));
+    for (qint64 k = begin; k < count; ++k) {
+        const int at = twipsToPixel(first + step * double(k));
         if (at > high)
             break;
         if (at >= low && at != previous)
@@ -43,25 +45,146 @@ void gridLines(double origin, double step, qint64 count, int low, int high, Line
     }
 }
 
+// One axis of a grid: boxes of `box` twips every `step` twips from `origin`, `count` of them.
+struct Axis
+{
+    double origin;
+    double box;
+    double gap;
+    qint64 count;
+    double trim;
+
+    double step() const { return box + gap; }
+    double boxStart(qint64 k) const { return origin + step() * double(k); }
+    double boxEnd(qint64 k) const { return boxStart(k) + box; }
+    // The pixels of the grid from its first box's start to its last box's end. Without a gap
+    // the end is reckoned as the far line of the boxes, as the lines are.
+    int firstPixel() const { return twipsToPixel(origin); }
+    int lastPixel() const
+    {
+        return twipsToPixel(gap == 0 ? origin + box * double(count) : boxEnd(count - 1));
+    }
+    // The first box that can reach the pixel `low`.
+    qint64 firstVisible(int low) const
+    {
+        return std::max<qint64>(0, qint64(std::floor((double(low) * twipsPerPixel - origin) / step())) - 1);
+    }
+};
+
+// Calls each(k) for the boxes k along `axis` that can reach into [low, high].
+template<class Each>
+void visibleBoxes(const Axis &axis, int low, int high, Each each)
+{
+    // From a box before `low`, so the gap that reaches into it is visited too.
+    for (qint64 k = axis.firstVisible(low); k < axis.count; ++k) {
+        if (twipsToPixel(axis.boxStart(k)) > high)
+            break;
+        each(k);
+    }
+}
+
+// The pixels of a box's outline along one axis, and of its trim line, which always lies
+// inside the outline.
+int outlineStart(const Axis &axis, qint64 k)
+{
+    return twipsToPixel(axis.boxStart(k));
+}
+int outlineEnd(const Axis &axis, qint64 k)
+{
+    return twipsToPixel(axis.boxEnd(k));
+}
+int trimStart(const Axis &axis, qint64 k)
+{
+    return std::max(twipsToPixel(axis.boxStart(k) + axis.trim), outlineStart(axis, k) + 1);
+}
+int trimEnd(const Axis &axis, qint64 k)
+{
+    return std::min(twipsToPixel(axis.boxEnd(k) - axis.trim), outlineEnd(axis, k) - 1);
+}
+
+// Calls range(from, to) for the pixel ranges along `axis` within [low, high] that lie between
+// the pieces [start(k), end(k)] of neighbouring boxes, and before the first and after the
+// last when `outside` is set. Only boxes more than a pixel apart can leave a pixel between.
+template<class Start, class End, class Range>
+void betweenBoxes(const Axis &axis, int low, int high, Start start, End end, Range range)
+{
+    const auto clipped = [&](int from, int to) {
+        from = std::max(from, low);
+        to = std::min(to, high);
+        if (from <= to)
+            range(from, to);
+    };
+    if (axis.count <= 0)
+        return;
+    clipped(low, start(0) - 1);
+    visibleBoxes(axis, low, high, [&](qint64 k) {
+        if (k + 1 < axis.count)
+            clipped(end(k) + 1, start(k + 1) - 1);
+    });
+    clipped(end(axis.count - 1) + 1, high);
+}
+
 void paintGrid(QPainter &painter, const BoxGrid &grid, const QRect &visible)
 {
     if (grid.isEmpty())
         return;
-    const QRect bounds(QPoint(twipsToPixel(grid.origin.x()), twipsToPixel(grid.origin.y())),
-                       QPoint(twipsToPixel(grid.origin.x() + grid.box.width() * double(grid.columns)),
-                              twipsToPixel(grid.origin.y() + grid.box.height() * double(grid.rows))));
+    const Axis across{grid.origin.x(), grid.box.width(), grid.gap.width(), grid.columns, grid.trim.width()};
+    const Axis down{grid.origin.y(), grid.box.height(), grid.gap.height(), grid.rows, grid.trim.height()};
+    const QRect bounds(QPoint(across.firstPixel(), down.firstPixel()),
+                       QPoint(across.lastPixel(), down.lastPixel()));
     const QRect shown = bounds.intersected(visible);
     if (shown.isEmpty())
         return;
+    const auto columnsOf = [&](const QColor &colour) {
+        return [&painter, &shown, colour](int from, int to) {
+            painter.fillRect(QRect(QPoint(from, shown.top()), QPoint(to, shown.bottom())), colour);
+        };
+    };
+    const auto rowsOf = [&](const QColor &colour) {
+        return [&painter, &shown, colour](int from, int to) {
+            painter.fillRect(QRect(QPoint(shown.left(), from), QPoint(shown.right(), to)), colour);
+        };
+    };
+
+    // The boxes are one filled rectangle crossed by lines; the trim lines, the outlines and
+    // the gutters are each painted as stripes across the whole grid, and what a stripe must
+    // not cover is painted over afterwards: the trim lines between the trimmed pieces, the
+    // outlines in the gutters.
     painter.fillRect(shown, pieceFill);
-    gridLines(
-        grid.origin.x(), grid.box.width(), grid.columns, shown.left(), shown.right(), [&](int from, int to) {
-            painter.fillRect(QRect(QPoint(from, shown.top()), QPoint(to, shown.bottom())), pieceOutline);
-        });
-    gridLines(
-        grid.origin.y(), grid.box.height(), grid.rows, shown.top(), shown.bottom(), [&](int from, int to) {
-            painter.fillRect(QRect(QPoint(shown.left(), from), QPoint(shown.right(), to)), pieceOutline);
-        });
+    if (grid.showsTrim()) {
+        const auto trimLines = [&](const Axis &axis, int low, int high, auto lines) {
+            visibleBoxes(axis, low, high, [&](qint64 k) {
+                for (int at : {trimStart(axis, k), trimEnd(axis, k)}) {
+                    if (at >= low && at <= high)
+                        lines(at, at);
+                }
+            });
+        };
+        trimLines(across, shown.left(), shown.right(), columnsOf(trimLine));
+        trimLines(down, shown.top(), shown.bottom(), rowsOf(trimLine));
+        const auto start = [](const Axis &axis) { return [&axis](qint64 k) { return trimStart(axis, k); }; };
+        const auto end = [](const Axis &axis) { return [&axis](qint64 k) { return trimEnd(axis, k); }; };
+        betweenBoxes(across, shown.left(), shown.right(), start(across), end(across), columnsOf(pieceFill));
+        betweenBoxes(down, shown.top(), shown.bottom(), start(down), end(down), rowsOf(pieceFill));
+    }
+    if (across.gap == 0 && down.gap == 0) {
+        // Adjacent boxes share their lines: one line at each box edge.
+        lineFamily(across.origin, across.box, across.count + 1, shown.left(), shown.right(),
+                   columnsOf(pieceOutline));
+        lineFamily(down.origin, down.box, down.count + 1, shown.top(), shown.bottom(), rowsOf(pieceOutline));
+        return;
+    }
+    for (const double edge : {across.origin, across.origin + across.box})
+        lineFamily(edge, across.step(), across.count, shown.left(), shown.right(), columnsOf(pieceOutline));
+    for (const double edge : {down.origin, down.origin + down.box})
+        lineFamily(edge, down.step(), down.count, shown.top(), shown.bottom(), rowsOf(pieceOutline));
+    const auto start = [](const Axis &axis) { return [&axis](qint64 k) { return outlineStart(axis, k); }; };
+    const auto end = [](const Axis &axis) { return [&axis](qint64 k) { return outlineEnd(axis, k); }; };
+    if (across.gap > twipsPerPixel)
+        betweenBoxes(across, shown.left(), shown.right(), start(across), end(across),
+                     columnsOf(areaBackground));
+    if (down.gap > twipsPerPixel)
+        betweenBoxes(down, shown.top(), shown.bottom(), start(down), end(down), rowsOf(areaBackground));
 }
 
 } // namespace
@@ -70,6 +193,14 @@ int twipsToPixel(double twips)
 {
     const double pixels = std::clamp(twips / twipsPerPixel, -pixelLimit, pixelLimit);
     return int(std::lround(pixels));
+}
+
+QRect trimPixels(const BoxGrid &grid, qint64 row, qint64 column)
+{
+    const Axis across{grid.origin.x(), grid.box.width(), grid.gap.width(), grid.columns, grid.trim.width()};
+    const Axis down{grid.origin.y(), grid.box.height(), grid.gap.height(), grid.rows, grid.trim.height()};
+    return QRect(QPoint(trimStart(across, column - 1), trimStart(down, row - 1)),
+                 QPoint(trimEnd(across, column - 1), trimEnd(down, row - 1)));
 }
 
 QRect boxPixels(const QRectF &box)

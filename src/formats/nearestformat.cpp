@@ -1,5 +1,8 @@
 #include "formats/nearestformat.h"
 
+#include "formats/counting.h"
+#include "formats/imposition.h"
+
 namespace tiskal {
 
 SearchMessage badPieceMessage()
@@ -28,12 +31,15 @@ std::optional<SearchMessage> NearestFormat::message() const
 }
 
 NearestFormat findNearestFormat(const QString &shortLabel, const QString &longLabel,
-                                const SheetSeries &series, const NumberFormat &numbers)
+                                const SheetSeries &series, const NumberFormat &numbers, const QString &bleed,
+                                const QString &gutter)
 {
     NearestFormat result;
     const std::optional<double> Ps = parseNumber(shortLabel, numbers);
     const std::optional<double> Pl = parseNumber(longLabel, numbers);
-    if (!Ps || !Pl)
+    const std::optional<double> b = bleedOrGutter(bleed, numbers);
+    const std::optional<double> g = bleedOrGutter(gutter, numbers);
+    if (!Ps || !Pl || !b || !g)
         return result;
     result.pieceShort = *Ps;
     result.pieceLong = *Pl;
@@ -42,11 +48,16 @@ NearestFormat findNearestFormat(const QString &shortLabel, const QString &longLa
         return result;
     }
 
-    const SeriesTable &b = series.formatB();
+    // A sheet side holds a piece side when the piece with its bleed fits into it once, counted
+    // as the imposition counts: one piece of P + 2b + g in a side of S + g.
+    const auto holds = [bleedMm = *b, gutterMm = *g](double sheetSide, double pieceSide) {
+        return timesFitting(sheetSide + gutterMm, pieceSide + 2 * bleedMm + gutterMm) >= 1;
+    };
+    const SeriesTable &tableB = series.formatB();
     int i = seriesRows - 1;
-    while (i >= 0 && b.at(i).shortSide < *Ps)
+    while (i >= 0 && !holds(tableB.at(i).shortSide, *Ps))
         --i;
-    while (i >= 0 && b.at(i).longSide < *Pl)
+    while (i >= 0 && !holds(tableB.at(i).longSide, *Pl))
         --i;
     if (i < 0) {
         result.outcome = NearestFormat::Outcome::TooLarge;
@@ -55,11 +66,11 @@ NearestFormat findNearestFormat(const QString &shortLabel, const QString &longLa
     // The A sheet of the same index is smaller than the B sheet found and larger than the one
     // after it, so preferring it when it holds the piece gives the smallest sheet of both.
     const SheetFormat &a = series.formatA().at(i);
-    const bool aHolds = a.shortSide >= *Ps && a.longSide >= *Pl;
+    const bool aHolds = holds(a.shortSide, *Ps) && holds(a.longSide, *Pl);
     result.outcome = NearestFormat::Outcome::Found;
     result.series = aHolds ? SheetSeriesName::A : SheetSeriesName::B;
     result.index = i;
-    result.sheet = aHolds ? a : b.at(i);
+    result.sheet = aHolds ? a : tableB.at(i);
     return result;
 }
 

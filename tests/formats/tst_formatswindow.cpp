@@ -59,6 +59,10 @@ private Q_SLOTS:
     void twoLineLeftoversShowAsTwoLines();
     void activationRecomputes();
     void longResultsKeepTheWindowSize();
+    void bleedAndGutterBoxesRecompute();
+    void bleedAndGutterBoxesBehaveLikeTheFinalFormat();
+    void nearestFormatCountsTheBleed();
+    void bleedAndGutterFitTheWindow();
 
 private:
     template<class T = QWidget>
@@ -644,6 +648,88 @@ void tst_FormatsWindow::longResultsKeepTheWindowSize()
     // The longest usable area fits on its line.
     auto *area = control<QLabel>("lblpowuż");
     QVERIFY(area->width() >= area->fontMetrics().horizontalAdvance(area->text()));
+}
+
+void tst_FormatsWindow::bleedAndGutterBoxesRecompute()
+{
+    showActive();
+    click("lblformA_3");
+    setText("txtformatsz", QStringLiteral("148"));
+    setText("txtformatws", QStringLiteral("210"));
+    QCOMPARE(text("lblile"), QStringLiteral("4"));
+
+    // A5 on A3 with 2 mm bleed: two pieces; the usable area and the piece stay as they are.
+    QTest::keyClicks(control<QLineEdit>("txtspad"), QStringLiteral("\b2"));
+    QCOMPARE(control<QLineEdit>("txtspad")->text(), QStringLiteral("2"));
+    QCOMPARE(text("lblile"), QStringLiteral("2"));
+    QCOMPARE(text("lbljakuł"), QStringLiteral("położenie obojętne"));
+    QCOMPARE(text("lblzosta"), QStringLiteral("83"));
+    QCOMPARE(text("lblzostb"), QStringLiteral("116"));
+    QCOMPARE(text("lblpowuż"), QStringLiteral(" 297 ×  420"));
+    QCOMPARE(text("lbluższ"), QStringLiteral("148"));
+
+    // A gutter that is no number clears the results but leaves the drawing area's size.
+    const QSize area = control("pic1")->size();
+    setText("txtodstep", QStringLiteral("1a"));
+    QCOMPARE(text("lblile"), noValue);
+    QCOMPARE(text("lbljakuł"), noValue);
+    QCOMPARE(control("pic1")->size(), area);
+    QVERIFY(control<LayoutView>("pic1")->pieces().isEmpty());
+
+    // Back to 0 both: as before.
+    setText("txtodstep", QStringLiteral("0"));
+    setText("txtspad", QString());
+    QCOMPARE(text("lblile"), QStringLiteral("4"));
+    QCOMPARE(text("lblzosta"), QStringLiteral("1"));
+}
+
+void tst_FormatsWindow::bleedAndGutterBoxesBehaveLikeTheFinalFormat()
+{
+    showActive();
+    for (const QString &name : {QStringLiteral("txtspad"), QStringLiteral("txtodstep")}) {
+        auto *box = control<QLineEdit>(name);
+        QCOMPARE(box->text(), QStringLiteral("0"));
+        QCOMPARE(box->palette().color(QPalette::Base),
+                 control<QLineEdit>("txtformatsz")->palette().color(QPalette::Base));
+        box->setFocus();
+        QTRY_COMPARE(box->selectedText(), QStringLiteral("0"));
+        // Typing replaces the selected text, at most 4 characters.
+        QTest::keyClicks(box, QStringLiteral("12345"));
+        QCOMPARE(box->text(), QStringLiteral("1234"));
+    }
+    QCOMPARE(text("lblspad"), QStringLiteral("&spad:"));
+    QCOMPARE(text("lblodstep"), QStringLiteral("o&dstęp:"));
+    QCOMPARE(control<QLabel>("lblspad")->buddy(), control("txtspad"));
+    QCOMPARE(control<QLabel>("lblodstep")->buddy(), control("txtodstep"));
+}
+
+void tst_FormatsWindow::nearestFormatCountsTheBleed()
+{
+    // An A4 piece takes A4; with 1 mm bleed it needs B4, and one piece fits there.
+    setText("txtspad", QStringLiteral("1"));
+    click("Command1");
+    QCOMPARE(onlySelectedOption(), QStringLiteral("lblformB_4"));
+    QCOMPARE(text("lblile"), QStringLiteral("1"));
+    QCOMPARE(text("lblzosta"), QStringLiteral("38"));
+    QCOMPARE(text("lblzostb"), QStringLiteral("51"));
+}
+
+void tst_FormatsWindow::bleedAndGutterFitTheWindow()
+{
+    showActive();
+    // The new row lies inside the frame "&Użytek", between the final format and the piece.
+    auto *frame = control("Frame2");
+    for (const QString &name : {QStringLiteral("lblspad"), QStringLiteral("txtspad"),
+                                QStringLiteral("lblodstep"), QStringLiteral("txtodstep")}) {
+        QWidget *widget = control(name);
+        QVERIFY(widget->isVisible());
+        const QRect inFrame(widget->mapTo(frame, QPoint(0, 0)), widget->size());
+        QVERIFY2(frame->rect().contains(inFrame), qPrintable(name));
+        QVERIFY(widget->mapTo(frame, QPoint(0, 0)).y() >
+                control("txtformatsz")->mapTo(frame, QPoint(0, 0)).y());
+        QVERIFY(widget->mapTo(frame, QPoint(0, 0)).y() < control("lbluższ")->mapTo(frame, QPoint(0, 0)).y());
+    }
+    QVERIFY(m_window->rect().contains(QRect(frame->mapTo(m_window, QPoint(0, 0)), frame->size())));
 }
 
 QTEST_MAIN(tst_FormatsWindow)

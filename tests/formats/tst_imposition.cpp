@@ -76,6 +76,12 @@ struct Case : ImpositionInput
         oneDirection = true;
         return *this;
     }
+    Case &spaced(const QString &bleedText, const QString &gutterText)
+    {
+        bleed = bleedText;
+        gutter = gutterText;
+        return *this;
+    }
 };
 
 ImpositionTexts texts(const QString &powuz, const QString &ilea, const QString &ileb, const QString &zosta,
@@ -106,8 +112,12 @@ private Q_SLOTS:
     void formatUzytku();
     void formatUzytkuWithoutNumbersChangesNothing_data();
     void formatUzytkuWithoutNumbersChangesNothing();
+    void aPieceWithoutDigitsHasNoValueAndClearsTheResults_data();
+    void aPieceWithoutDigitsHasNoValueAndClearsTheResults();
     void liczUzytki_data();
     void liczUzytki();
+    void bleedAndGutter_data();
+    void bleedAndGutter();
     void countPieces_data();
     void countPieces();
     void clearingLeavesTheAreaAsStated();
@@ -199,6 +209,32 @@ void tst_Imposition::formatUzytkuWithoutNumbersChangesNothing()
     QVERIFY(!tiskal::formatUzytku(first, second, Folding::Eight, polish));
 }
 
+void tst_Imposition::aPieceWithoutDigitsHasNoValueAndClearsTheResults_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<Folding>("folding");
+    QTest::newRow("a side of 1E+15 mm") << "1000000000000000" << Folding::Plano;
+    QTest::newRow("a side of 4E+15 mm after folding") << "1000000000000000" << Folding::ThirtyTwo;
+    QTest::newRow("a side below 1E-05 mm") << "0,000001" << Folding::Plano;
+}
+
+void tst_Imposition::aPieceWithoutDigitsHasNoValueAndClearsTheResults()
+{
+    QFETCH(QString, first);
+    QFETCH(Folding, folding);
+    // The final format holds numbers, so the piece of the previous final format must not stay:
+    // the labels show "-" and the imposition of a piece without value is cleared.
+    const std::optional<Piece> piece = tiskal::formatUzytku(first, QStringLiteral("297"), folding, polish);
+    QVERIFY(piece);
+    QCOMPARE(piece->shortText, noValue);
+    QCOMPARE(piece->longText, noValue);
+    QCOMPARE(piece->grain, std::nullopt);
+    Case input(700, 1000, piece->shortSide, piece->longSide);
+    const Imposition result = tiskal::liczUzytki(input, polish);
+    QCOMPARE(result.end, ImpositionEnd::ClearedAll);
+    QCOMPARE(result.texts, ImpositionTexts());
+}
+
 void tst_Imposition::liczUzytki_data()
 {
     QTest::addColumn<ImpositionInput>("input");
@@ -273,6 +309,15 @@ void tst_Imposition::liczUzytki_data()
     QTest::newRow("rows without columns take nothing from the short-side leftover")
         << ImpositionInput(Case(500, 700, 20, 450).margins("0", "300")) << computed
         << texts(" 500 ×  400", "1", "20", "50", "300", "20", "85,0", noStrip, two);
+    QTest::newRow("23 pieces of 18,3 fill a sheet of 420,9 with nothing left")
+        << ImpositionInput(Case(420.9, 594, 18.3, 594)) << computed
+        << texts(" 420.9 ×  594", "23", "1", "0", "0", "23", "0,0", noStrip, one);
+    QTest::newRow("55 turned pieces of 10,8 fill A2 with krótszy bok do dłuższego")
+        << ImpositionInput(Case(420, 594, 10.8, 420).withMatched()) << computed
+        << texts(" 420 ×  594", "1", "55", "0", "0", "55", "0,0", noStrip, two);
+    QTest::newRow("pieces of 29 × 237,8 cover A0 exactly: no waste, not -0,0")
+        << ImpositionInput(Case(841, 1189, 29, 237.8)) << computed
+        << texts(" 841 ×  1189", "29", "5", "0", "0", "145", "0,0", noStrip, one);
     QTest::newRow("a sheet side of 9 mm clears everything")
         << ImpositionInput(Case(9, 297, 10, 20)) << ImpositionEnd::ClearedAll << none;
     QTest::newRow("a piece side of 9 mm clears everything")
@@ -316,6 +361,63 @@ void tst_Imposition::liczUzytki()
     QCOMPARE(result.layout.isEmpty(), end != ImpositionEnd::Computed);
 }
 
+void tst_Imposition::bleedAndGutter_data()
+{
+    QTest::addColumn<ImpositionInput>("input");
+    QTest::addColumn<ImpositionEnd>("end");
+    QTest::addColumn<ImpositionTexts>("expected");
+
+    // Each piece takes its bleed b on every edge and neighbours stand a gutter g apart: n pieces
+    // in a row need n·(P + 2b) + (n − 1)·g. The leftovers are the real free paper, the waste
+    // counts with the net piece.
+    const auto computed = ImpositionEnd::Computed;
+    const ImpositionTexts none;
+    QTest::newRow("both 0 change nothing")
+        << ImpositionInput(Case(700, 1000, 210, 297).spaced("0", "0")) << computed << workedExample;
+    QTest::newRow("both empty change nothing")
+        << ImpositionInput(Case(700, 1000, 210, 297).spaced("", "")) << computed << workedExample;
+    QTest::newRow("A5 on A3 with 2 mm bleed: 2 instead of 4, turned, as orientation 1 needs a strip")
+        << ImpositionInput(Case(297, 420, 148, 210).spaced("2", "0")) << computed
+        << texts(" 297 ×  420", "1", "2", "83", "116", "2", "312,9", noStrip, same);
+    QTest::newRow("a 10 mm gutter still takes four 100 × 140 on A4, 7 mm left along")
+        << ImpositionInput(Case(210, 297, 100, 140).spaced("0", "10")) << computed
+        << texts(" 210 ×  297", "2", "2", "0", "7", "4", "15,9", noStrip, one);
+    QTest::newRow("an 11 mm gutter leaves two in either orientation")
+        << ImpositionInput(Case(210, 297, 100, 140).spaced("", "11")) << computed
+        << texts(" 210 ×  297", "1", "2", "110", "6", "2", "171,9", noStrip, same);
+    QTest::newRow("orientation 1 with a strip parted from the grid by the gutter")
+        << ImpositionInput(Case(320, 640, 100, 250).spaced("0", "10")) << computed
+        << texts(" 320 ×  640", "3", "2", "0\r(70)", "20\r(130)", "7", "42,6", "plus  1 ×  1 =  1", one);
+    QTest::newRow("orientation 2 with a strip and a bleed of 2,5 mm")
+        << ImpositionInput(Case(260, 540, 100, 140).spaced("2,5", "")) << computed
+        << texts(" 260 ×  540", "1", "5", "10\r(115)", "15\r(105)", "8", "35,5", "plus  3 ×  1 =  3", two);
+    QTest::newRow("margins stay on the real sheet; bleed and gutter come on top")
+        << ImpositionInput(Case(210, 297, 100, 140).margins("0", "7").spaced("0", "10")) << computed
+        << texts(" 210 ×  290", "2", "2", "0", "7", "4", "15,9", noStrip, one);
+    QTest::newRow("an A4 piece with 1 mm bleed does not fit on A4")
+        << ImpositionInput(Case(210, 297, 210, 297).spaced("1", "")) << ImpositionEnd::DoesNotFit << none;
+    QTest::newRow("a gutter does not count around a single piece")
+        << ImpositionInput(Case(210, 297, 210, 297).spaced("", "50")) << computed
+        << texts(" 210 ×  297", "1", "1", "0", "0", "1", "0,0", noStrip, one);
+    QTest::newRow("a bleed that is no number clears the results")
+        << ImpositionInput(Case(700, 1000, 210, 297).spaced("2a", "")) << ImpositionEnd::ClearedResults
+        << none;
+    QTest::newRow("a negative bleed clears the results")
+        << ImpositionInput(Case(700, 1000, 210, 297).spaced("-1", "")) << ImpositionEnd::ClearedResults
+        << none;
+    QTest::newRow("a gutter that is no number clears the results")
+        << ImpositionInput(Case(700, 1000, 210, 297).spaced("", ",")) << ImpositionEnd::ClearedResults
+        << none;
+    QTest::newRow("a negative gutter clears the results")
+        << ImpositionInput(Case(700, 1000, 210, 297).spaced("", "-0,5")) << ImpositionEnd::ClearedResults
+        << none;
+}
+
+void tst_Imposition::bleedAndGutter()
+{
+    liczUzytki();
+}
+
 void tst_Imposition::countPieces_data()
 {
     QTest::addColumn<Orientation>("orientation");
@@ -340,6 +442,12 @@ void tst_Imposition::countPieces_data()
         << o1 << 500.0 << 400.0 << 100.0 << 450.0 << false << PieceCount{5, 0, 0, 0};
     QTest::newRow("orientation 2: rows without columns are no strip")
         << o2 << 500.0 << 400.0 << 20.0 << 450.0 << false << PieceCount{1, 20, 0, 0};
+    QTest::newRow("a quotient a hair below a whole number counts as that number")
+        << o1 << 420.9 << 594.0 << 18.3 << 594.0 << false << PieceCount{23, 1, 0, 0};
+    QTest::newRow("the strip counts fitting exactly are whole too")
+        << o2 << 420.0 + 10.8 * 3 << 594.0 << 10.8 << 420.0 << false << PieceCount{1, 55, 1, 3};
+    QTest::newRow("a quotient clearly below a whole number is not rounded up")
+        << o1 << 420.8 << 594.0 << 18.3 << 594.0 << false << PieceCount{22, 1, 0, 0};
     QTest::newRow("a million pieces are counted, not listed")
         << o1 << 9999.0 << 9999.0 << 10.0 << 10.0 << false << PieceCount{999, 999, 0, 0};
 }

@@ -14,6 +14,8 @@ class tst_NearestFormat : public QObject
 private Q_SLOTS:
     void search_data();
     void search();
+    void searchWithBleedAndGutter_data();
+    void searchWithBleedAndGutter();
     void messages();
 };
 
@@ -91,6 +93,69 @@ void tst_NearestFormat::search()
     QCOMPARE(result.series, series);
     QCOMPARE(result.index, index);
     QCOMPARE(result.sheet, sheet);
+}
+
+void tst_NearestFormat::searchWithBleedAndGutter_data()
+{
+    QTest::addColumn<QString>("pieceShort");
+    QTest::addColumn<QString>("pieceLong");
+    QTest::addColumn<QString>("bleed");
+    QTest::addColumn<QString>("gutter");
+    QTest::addColumn<NearestFormat::Outcome>("outcome");
+    QTest::addColumn<SheetFormat>("sheet");
+
+    const auto found = NearestFormat::Outcome::Found;
+    const auto silent = NearestFormat::Outcome::NoNumber;
+    QTest::newRow("an A4 piece without bleed takes A4") << "210"
+                                                        << "297"
+                                                        << "0"
+                                                        << "" << found << SheetFormat{210, 297};
+    QTest::newRow("an A4 piece with 1 mm bleed needs B4") << "210"
+                                                          << "297"
+                                                          << "1"
+                                                          << "" << found << SheetFormat{250, 350};
+    QTest::newRow("an A5 piece with 2 mm bleed needs B5") << "148"
+                                                          << "210"
+                                                          << "2"
+                                                          << "" << found << SheetFormat{175, 250};
+    QTest::newRow("200 × 290 with 3 mm bleed and a 4 mm gutter still takes A4")
+        << "200"
+        << "290"
+        << "3"
+        << "4" << found << SheetFormat{210, 297};
+    QTest::newRow("a gutter alone does not count around one piece") << "210"
+                                                                    << "297"
+                                                                    << ""
+                                                                    << "20" << found << SheetFormat{210, 297};
+    QTest::newRow("bleed can make a piece too large for any sheet")
+        << "1000"
+        << "1390"
+        << "6"
+        << "" << NearestFormat::Outcome::TooLarge << SheetFormat{};
+    QTest::newRow("a bleed that is no number ends the search") << "210"
+                                                               << "297"
+                                                               << "x"
+                                                               << "" << silent << SheetFormat{};
+    QTest::newRow("a negative gutter ends the search") << "210"
+                                                       << "297"
+                                                       << ""
+                                                       << "-1" << silent << SheetFormat{};
+}
+
+void tst_NearestFormat::searchWithBleedAndGutter()
+{
+    QFETCH(QString, pieceShort);
+    QFETCH(QString, pieceLong);
+    QFETCH(QString, bleed);
+    QFETCH(QString, gutter);
+    QFETCH(NearestFormat::Outcome, outcome);
+    QFETCH(SheetFormat, sheet);
+
+    const NearestFormat result =
+        findNearestFormat(pieceShort, pieceLong, SheetSeries(), NumberFormat::polish(), bleed, gutter);
+    QCOMPARE(result.outcome, outcome);
+    if (outcome == NearestFormat::Outcome::Found)
+        QCOMPARE(result.sheet, sheet);
 }
 
 void tst_NearestFormat::messages()
