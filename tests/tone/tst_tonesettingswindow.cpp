@@ -1,4 +1,5 @@
 #include "report/reportdata.h"
+#include "report/reporttext.h"
 #include "testsupport.h"
 #include "tone/registration.h"
 #include "tone/tonesettings.h"
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void paperDensitiesRecomputeTheirColour();
     void coloursAndTheSpreadRowFollowTheTargets();
     void theReportReadsTheSettings();
+    void storedDefaultsChangeNoReport();
 
 private:
     QWidget *openTone();
@@ -318,6 +320,24 @@ void tst_ToneSettingsWindow::theReportReadsTheSettings()
     QCOMPARE(data.assessment->spread,
              (std::array<QString, 2>{textOf(tone, "lblRozrzut1"), textOf(tone, "lblRozrzut2")}));
     QCOMPARE(data.assessment->withinTolerance[0][0].has_value(), true);
+}
+
+void tst_ToneSettingsWindow::storedDefaultsChangeNoReport()
+{
+    const auto report = [this] {
+        QWidget *tone = openTone();
+        typeDensities(tone);
+        ReportInput input;
+        input.tone = dynamic_cast<ToneReportSource *>(tone)->toneReportData();
+        const QString text = budujRaport(input);
+        tone->close();
+        flushDeletions();
+        return text;
+    };
+    const QString withoutFile = report();
+    QCOMPARE(writeToneSettings(m_fixture->folder() + toneSettingsFileName, ToneSettings()), std::nullopt);
+    QCOMPARE(report(), withoutFile);
+    QVERIFY(withoutFile.contains(QStringLiteral("\rCyan\t+35%\t+14%\t32%\r")));
 }
 
 QTEST_MAIN(tst_ToneSettingsWindow)
