@@ -76,6 +76,10 @@ ToneChartData toneChartData(const ShownIncreases &increases, std::optional<doubl
             high = std::max(high, *shown);
         }
         curve.line << QPointF(100, 0);
+        // A colour with no measured point has no curve: a line along the axis would read as
+        // an increase of 0.
+        if (curve.markers.isEmpty())
+            curve.line.clear();
     }
     if (targets) {
         for (std::size_t patch = 0; patch < patches.size(); ++patch) {

@@ -47,7 +47,7 @@ ToneAssessment assessTones(const ShownIncreases &increases, const ToneTargets &t
 /// One colour's curve in chart values (x: nominal tone value, y: increase, both percent).
 struct ToneChartCurve
 {
-    QList<QPointF> line;    // (0, 0), the measured points, (100, 0)
+    QList<QPointF> line;    // (0, 0), the measured points, (100, 0); empty without a point
     QList<QPointF> markers; // the measured points
 };
 

@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace tiskal {
 
 namespace {
@@ -47,24 +50,35 @@ void paintToneChart(QPainter &painter, const ToneChartData &data, QSize area, co
     thin.setCosmetic(true);
     const QFontMetrics metrics = painter.fontMetrics();
 
-    // Grid lines and ticks, on whole pixels.
+    // Grid lines and ticks, on whole pixels; in a small window only every other tick is
+    // labelled, so the labels do not run into each other.
+    const auto labelEvery = [](const QList<ToneChartTick> &ticks, int room) {
+        const int spacing = ticks.size() > 1 ? std::abs(ticks[1].position - ticks[0].position) : room;
+        return spacing < room ? 2 : 1;
+    };
+    const int xLabels = labelEvery(scale.xTicks, metrics.horizontalAdvance(QStringLiteral("100")) + 6);
+    const int yLabels = labelEvery(scale.yTicks, metrics.height());
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const ToneChartTick &tick : scale.xTicks) {
+    for (qsizetype i = 0; i < scale.xTicks.size(); ++i) {
+        const ToneChartTick &tick = scale.xTicks[i];
         painter.setPen(gridColour);
         pixelLine(painter, tick.position, plot.top(), tick.position, plot.bottom());
         painter.setPen(thin);
         pixelLine(painter, tick.position, plot.bottom(), tick.position, plot.bottom() + tickLength);
         const QRect text(tick.position - 20, plot.bottom() + tickLength + 1, 40, metrics.height());
-        painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop, tick.label);
+        if (i % xLabels == 0)
+            painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop, tick.label);
     }
-    for (const ToneChartTick &tick : scale.yTicks) {
+    for (qsizetype i = 0; i < scale.yTicks.size(); ++i) {
+        const ToneChartTick &tick = scale.yTicks[i];
         painter.setPen(gridColour);
         pixelLine(painter, plot.left(), tick.position, plot.right(), tick.position);
         painter.setPen(thin);
         pixelLine(painter, plot.left() - tickLength, tick.position, plot.left(), tick.position);
         const QRect text(0, tick.position - metrics.height() / 2, plot.left() - tickLength - 2,
                          metrics.height());
-        painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, tick.label);
+        if (i % yLabels == 0)
+            painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, tick.label);
     }
     painter.setPen(thin);
     const int zero = int(std::lround(scale.toPixel({0, 0}).y()));

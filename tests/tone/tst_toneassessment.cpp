@@ -129,6 +129,7 @@ void tst_ToneAssessment::chartPoints()
     QCOMPARE(data.curves[0].markers, (QList<QPointF>{{40, 17}, {80, 5}}));
     QCOMPARE(data.curves[1].line, (QList<QPointF>{{0, 0}, {80, -3}, {100, 0}}));
     QCOMPARE(data.curves[2].markers, QList<QPointF>());
+    QCOMPARE(data.curves[2].line, QList<QPointF>()); // no flat line along the axis
     QCOMPARE(data.curves[3].markers, (QList<QPointF>{{40, 41}, {80, 12}}));
     QVERIFY(data.bars.isEmpty());
     // The axis holds every point in whole tens.
