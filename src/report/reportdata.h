@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace tiskal {
 
@@ -20,6 +21,19 @@ struct ToneRow
     QString contrast;  // lblCkon
 };
 
+/// The comparison of the increases with their targets, as the tone values window shows it.
+/// Per patch [0] the first, [1] the second; numbers as plain number text.
+struct ToneAssessmentReport
+{
+    std::array<QString, 2> targetCmy;
+    std::array<QString, 2> targetBlack;
+    std::array<QString, 2> tolerance;
+    std::array<QString, 2> spreadLimit;
+    /// [colour][patch]: in tolerance, out of it, or no value ("-").
+    std::array<std::array<std::optional<bool>, 2>, 4> withinTolerance;
+    std::array<QString, 2> spread; // lblRozrzut1, lblRozrzut2 as shown
+};
+
 /// The tone values window as a report reads it.
 struct ToneReportData
 {
@@ -31,6 +45,12 @@ struct ToneReportData
     QString heading2;            // caption of Label6, e.g. "80%"
     std::array<ToneRow, 4> rows; // Cyan, Magenta, Yellow, Black
     bool includeInk = false;     // chkdołącz, "dołączaj parametry farb"
+
+    // The tone settings that are not at their defaults; with the defaults these are empty and
+    // the report is what it always was.
+    std::optional<std::array<QString, 4>> paper;    // txtCPin ... txtKPin, with paper white
+    QString yuleN;                                  // n as plain number text, with Yule-Nielsen
+    std::optional<ToneAssessmentReport> assessment; // with comparison
 };
 
 /// An entry field of the ink parameters window: reports copy its text only while it is visible.

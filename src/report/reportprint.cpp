@@ -10,6 +10,11 @@ constexpr int leftColumn = 14;
 
 // Column of the three density and filter columns (sections A and B).
 constexpr std::array<int, 3> densityColumns = {26, 33, 40};
+// Column of the paper density, with paper white.
+constexpr int paperColumn = 47;
+// Columns of the two patches in the assessment of the increases, wide enough for
+// "poza tolerancją".
+constexpr std::array<int, 2> assessmentColumns = {26, 44};
 
 PrintLine labelAt(const QString &text, int column = leftColumn)
 {
@@ -34,15 +39,21 @@ QList<PrintLine> printedReport(const ReportInput &input)
 
     if (sections.toneDensities) {
         lines << PrintLine() << labelAt(QStringLiteral("Gęstości optyczne pól kontrolnych")) << PrintLine();
-        lines << PrintLine{{densityColumns[0], tone.heading1},
-                           {densityColumns[1], tone.heading2},
-                           {densityColumns[2], QStringLiteral("100%")}};
+        PrintLine heading{{densityColumns[0], tone.heading1},
+                          {densityColumns[1], tone.heading2},
+                          {densityColumns[2], QStringLiteral("100%")}};
+        if (tone.paper)
+            heading.append({paperColumn, paperHeading});
+        lines << heading;
         for (std::size_t row = 0; row < tone.rows.size(); ++row) {
             const ToneRow &values = tone.rows[row];
-            lines << PrintLine{{leftColumn, colourNames[row]},
-                               {densityColumns[0], values.density1},
-                               {densityColumns[1], values.density2},
-                               {densityColumns[2], values.densityS}};
+            PrintLine line{{leftColumn, colourNames[row]},
+                           {densityColumns[0], values.density1},
+                           {densityColumns[1], values.density2},
+                           {densityColumns[2], values.densityS}};
+            if (tone.paper)
+                line.append({paperColumn, (*tone.paper)[row]});
+            lines << line;
         }
     }
 
@@ -67,8 +78,7 @@ QList<PrintLine> printedReport(const ReportInput &input)
     lines << PrintLine() << labelAt(QStringLiteral("Wyniki")) << labelAt(QStringLiteral("------"));
 
     if (sections.toneResults) {
-        lines << PrintLine() << labelAt(QStringLiteral("Przyrost wartości tonalnych i kontrast"))
-              << PrintLine();
+        lines << PrintLine() << labelAt(toneResultsTitle(tone)) << PrintLine();
         lines << PrintLine{{26, QStringLiteral("pow. ") + tone.heading1},
                            {36, QStringLiteral("pow. ") + tone.heading2},
                            {46, QStringLiteral("kontrast")}};
@@ -78,6 +88,27 @@ QList<PrintLine> printedReport(const ReportInput &input)
                                {28, values.increase1},
                                {38, values.increase2},
                                {48, values.contrast}};
+        }
+        if (const std::optional<ToneAssessmentReport> &assessment = tone.assessment) {
+            const auto row = [](const QString &caption, const QString &first, const QString &second) {
+                return PrintLine{
+                    {leftColumn, caption}, {assessmentColumns[0], first}, {assessmentColumns[1], second}};
+            };
+            lines << PrintLine() << labelAt(assessmentTitle) << PrintLine();
+            lines << PrintLine{{assessmentColumns[0], QStringLiteral("pow. ") + tone.heading1},
+                               {assessmentColumns[1], QStringLiteral("pow. ") + tone.heading2}};
+            lines << row(QStringLiteral("cel CMY"),
+                         targetText(assessment->targetCmy[0], assessment->tolerance[0]),
+                         targetText(assessment->targetCmy[1], assessment->tolerance[1]));
+            lines << row(QStringLiteral("cel Black"),
+                         targetText(assessment->targetBlack[0], assessment->tolerance[0]),
+                         targetText(assessment->targetBlack[1], assessment->tolerance[1]));
+            for (std::size_t colour = 0; colour < assessment->withinTolerance.size(); ++colour)
+                lines << row(colourNames[colour], verdictText(assessment->withinTolerance[colour][0]),
+                             verdictText(assessment->withinTolerance[colour][1]));
+            lines << row(QStringLiteral("rozrzut CMY"),
+                         spreadText(assessment->spread[0], assessment->spreadLimit[0]),
+                         spreadText(assessment->spread[1], assessment->spreadLimit[1]));
         }
     }
 

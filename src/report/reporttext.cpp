@@ -32,6 +32,31 @@ QString shown(const InkCell &cell)
 
 } // namespace
 
+QString toneResultsTitle(const ToneReportData &tone)
+{
+    const QString title = QStringLiteral("Przyrost wartości tonalnych i kontrast");
+    if (tone.yuleN.isEmpty())
+        return title;
+    return title + QStringLiteral(" (Yule-Nielsen, n = ") + tone.yuleN + u')';
+}
+
+QString verdictText(const std::optional<bool> &within)
+{
+    if (!within)
+        return QStringLiteral("-");
+    return *within ? QStringLiteral("w tolerancji") : QStringLiteral("poza tolerancją");
+}
+
+QString targetText(const QString &target, const QString &tolerance)
+{
+    return target + QStringLiteral(" ±") + tolerance;
+}
+
+QString spreadText(const QString &spread, const QString &limit)
+{
+    return spread + QStringLiteral(" (do ") + limit + u')';
+}
+
 ReportSections reportSections(const ReportInput &input)
 {
     const bool tone = !input.raportFarb || input.ink.includeTone;
@@ -57,10 +82,16 @@ QString budujRaport(const ReportInput &input)
     if (sections.toneDensities) {
         report.line();
         report.line({QStringLiteral("Gęstości optyczne pól kontrolnych")});
-        report.line({QString(), tone.heading1, tone.heading2, QStringLiteral("100%")});
+        QStringList heading = {QString(), tone.heading1, tone.heading2, QStringLiteral("100%")};
+        if (tone.paper)
+            heading << paperHeading;
+        report.line(heading);
         for (std::size_t row = 0; row < tone.rows.size(); ++row) {
             const ToneRow &values = tone.rows[row];
-            report.line({colourNames[row], values.density1, values.density2, values.densityS});
+            QStringList cells = {colourNames[row], values.density1, values.density2, values.densityS};
+            if (tone.paper)
+                cells << (*tone.paper)[row];
+            report.line(cells);
         }
     }
 
@@ -84,12 +115,29 @@ QString budujRaport(const ReportInput &input)
 
     if (sections.toneResults) {
         report.line();
-        report.line({QStringLiteral("Przyrost wartości tonalnych i kontrast")});
+        report.line({toneResultsTitle(tone)});
         report.line({QString(), QStringLiteral("pow. ") + tone.heading1,
                      QStringLiteral("pow. ") + tone.heading2, QStringLiteral("kontrast")});
         for (std::size_t row = 0; row < tone.rows.size(); ++row) {
             const ToneRow &values = tone.rows[row];
             report.line({colourNames[row], values.increase1, values.increase2, values.contrast});
+        }
+        if (const std::optional<ToneAssessmentReport> &assessment = tone.assessment) {
+            report.line();
+            report.line({assessmentTitle});
+            report.line({QString(), QStringLiteral("pow. ") + tone.heading1,
+                         QStringLiteral("pow. ") + tone.heading2});
+            for (const auto &[caption, targets] :
+                 {std::pair{QStringLiteral("cel CMY"), assessment->targetCmy},
+                  std::pair{QStringLiteral("cel Black"), assessment->targetBlack}})
+                report.line({caption, targetText(targets[0], assessment->tolerance[0]),
+                             targetText(targets[1], assessment->tolerance[1])});
+            for (std::size_t row = 0; row < assessment->withinTolerance.size(); ++row)
+                report.line({colourNames[row], verdictText(assessment->withinTolerance[row][0]),
+                             verdictText(assessment->withinTolerance[row][1])});
+            report.line({QStringLiteral("rozrzut CMY"),
+                         spreadText(assessment->spread[0], assessment->spreadLimit[0]),
+                         spreadText(assessment->spread[1], assessment->spreadLimit[1])});
         }
     }
 

@@ -4,7 +4,9 @@
 // reportSections() decides from the source and the three check boxes which sections appear;
 // budujRaport() turns the input into the report text that is saved and copied (lines ended by a
 // lone CR, cells separated by tabs), reportFileBytes() into the bytes a save writes, and
-// printedReport() (reportprint.h) into the printed lines with their columns. Every value is copied
+// printedReport() (reportprint.h) into the printed lines with their columns. The tone settings
+// beyond the defaults (paper white, Yule-Nielsen, comparison with targets) add a cell, a title
+// and a section only when they are on. Every value is copied
 // as the text its control shows: nothing is parsed or reformatted here. The actions in
 // reportactions.h read the windows, call these and do the saving, copying and printing.
 
@@ -44,6 +46,21 @@ QString budujRaport(const ReportInput &input);
 /// What a save writes: the report in Windows-1250 ("?" for characters it cannot hold) followed
 /// by one CR LF.
 QByteArray reportFileBytes(QStringView raport);
+
+/// The heading of the paper densities' cell, with paper white.
+inline const QString paperHeading = QStringLiteral("papier");
+/// The title of the assessment of the increases, with comparison.
+inline const QString assessmentTitle = QStringLiteral("Ocena przyrostu wartości tonalnych");
+
+/// "Przyrost wartości tonalnych i kontrast", with "(Yule-Nielsen, n = 1,7)" after it when the
+/// formula is in use.
+QString toneResultsTitle(const ToneReportData &tone);
+/// "w tolerancji", "poza tolerancją" or "-" without a value.
+QString verdictText(const std::optional<bool> &within);
+/// A target with its tolerance: "16 ±3".
+QString targetText(const QString &target, const QString &tolerance);
+/// A spread with its limit: "5% (do 4)".
+QString spreadText(const QString &spread, const QString &limit);
 
 /// Row captions of the colour rows, top to bottom.
 inline const std::array<QString, 4> colourNames = {QStringLiteral("Cyan"), QStringLiteral("Magenta"),

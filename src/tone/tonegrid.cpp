@@ -13,6 +13,7 @@ namespace tiskal {
 namespace {
 
 const QColor navy(0, 0, 128);
+const QColor outOfTolerance(255, 0, 0);
 const QColor lineGrey(224, 224, 224);
 
 QLabel *label(const QString &caption, const QString &name)
@@ -69,7 +70,12 @@ ToneGrid::ToneGrid(QWidget *corner, QWidget *parent)
             const ToneMask blocks = ToneMask::forField(colour, role);
             connect(field, &QLineEdit::textChanged, this, [this, blocks] { Q_EMIT densityChanged(blocks); });
         }
+        // The paper density counts in every density of its colour, as the solid does.
+        const ToneMask both = ToneMask::forField(colour, ToneField::Solid);
+        connect(row.paper, &QLineEdit::textChanged, this, [this, both] { Q_EMIT densityChanged(both); });
     }
+    setPaperWhite(false);
+    showAssessment(std::nullopt);
 }
 
 void ToneGrid::createControls()
@@ -86,6 +92,10 @@ void ToneGrid::createControls()
     txtK40in = densityField(QStringLiteral("txtK40in"));
     txtK80in = densityField(QStringLiteral("txtK80in"));
     txtK100in = densityField(QStringLiteral("txtK100in"));
+    txtCPin = densityField(QStringLiteral("txtCPin"));
+    txtMPin = densityField(QStringLiteral("txtMPin"));
+    txtYPin = densityField(QStringLiteral("txtYPin"));
+    txtKPin = densityField(QStringLiteral("txtKPin"));
 
     lblC40out = outputLabel(QStringLiteral("lblC40out"));
     lblC80out = outputLabel(QStringLiteral("lblC80out"));
@@ -108,42 +118,54 @@ void ToneGrid::createControls()
     lblK80pout = boldOutputLabel(QStringLiteral("lblK80pout"), navy);
     lblKkon = boldOutputLabel(QStringLiteral("lblKkon"));
 
+    lblRozrzut = label(QStringLiteral("rozrzut CMY:"), QStringLiteral("lblRozrzut"));
+    lblRozrzut1 = boldOutputLabel(QStringLiteral("lblRozrzut1"), navy);
+    lblRozrzut2 = boldOutputLabel(QStringLiteral("lblRozrzut2"), navy);
+
     m_rows = {{
-        {txtC40in, txtC80in, txtC100in, lblC40out, lblC80out, lblC40pout, lblC80pout, lblCkon},
-        {txtM40in, txtM80in, txtM100in, lblM40out, lblM80out, lblM40pout, lblM80pout, lblMkon},
-        {txtY40in, txtY80in, txtY100in, lblY40out, lblY80out, lblY40pout, lblY80pout, lblYkon},
-        {txtK40in, txtK80in, txtK100in, lblK40out, lblK80out, lblK40pout, lblK80pout, lblKkon},
+        {txtC40in, txtC80in, txtC100in, lblC40out, lblC80out, lblC40pout, lblC80pout, lblCkon, txtCPin},
+        {txtM40in, txtM80in, txtM100in, lblM40out, lblM80out, lblM40pout, lblM80pout, lblMkon, txtMPin},
+        {txtY40in, txtY80in, txtY100in, lblY40out, lblY80out, lblY40pout, lblY80pout, lblYkon, txtYPin},
+        {txtK40in, txtK80in, txtK100in, lblK40out, lblK80out, lblK40pout, lblK80pout, lblKkon, txtKPin},
     }};
 }
 
+namespace {
+
+// Columns: row captions, three densities and the paper's (hidden unless paper white is on), a
+// line, two tone values, a line, two increases, a line, the contrast. A column whose controls
+// are all hidden takes no room.
+enum Column {
+    Caption,
+    Density1,
+    Density2,
+    DensityS,
+    DensityP,
+    Line1,
+    Value1,
+    Value2,
+    Line2,
+    Increase1,
+    Increase2,
+    Line3,
+    Contrast
+};
+enum GridRow { GroupHeadings, ColumnHeadings, HeadingLine, FirstColourRow };
+constexpr int spreadRow = FirstColourRow + 4;
+
+} // namespace
+
 void ToneGrid::layOut(QWidget *corner)
 {
-
-    // Columns: row captions, three densities, a line, two tone values, a line, two increases,
-    // a line, the contrast.
-    enum Column {
-        Caption,
-        Density1,
-        Density2,
-        DensityS,
-        Line1,
-        Value1,
-        Value2,
-        Line2,
-        Increase1,
-        Increase2,
-        Line3,
-        Contrast
-    };
-    enum GridRow { GroupHeadings, ColumnHeadings, HeadingLine, FirstColourRow };
     auto *grid = new QGridLayout(this);
+    m_layout = grid;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(twips(60));
     grid->setVerticalSpacing(twips(45));
 
     grid->addWidget(corner, GroupHeadings, Caption, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
 
-    auto *Label8 = columnHeading(QStringLiteral("gęstości optyczne pól"), QStringLiteral("Label8"));
+    Label8 = columnHeading(QStringLiteral("gęstości optyczne pól"), QStringLiteral("Label8"));
     auto *Label12 = columnHeading(QStringLiteral("wartość tonalna pól"), QStringLiteral("Label12"));
     auto *Label9 = columnHeading(QStringLiteral("przyrost wartości tonalnych pól"), QStringLiteral("Label9"));
     for (QLabel *group : {Label12, Label9})
@@ -172,7 +194,8 @@ void ToneGrid::layOut(QWidget *corner)
     grid->addWidget(Label19, ColumnHeadings, Increase2);
 
     const int lastRow = FirstColourRow + int(m_rows.size()) - 1;
-    grid->addWidget(line(QStringLiteral("Line1"), false), HeadingLine, Density1, 1, 3);
+    m_densityLine = line(QStringLiteral("Line1"), false);
+    grid->addWidget(m_densityLine, HeadingLine, Density1, 1, 3);
     grid->addWidget(line(QStringLiteral("Line2"), false), HeadingLine, Value1, 1, 2);
     grid->addWidget(line(QStringLiteral("Line3"), false), HeadingLine, Increase1, 1, 4);
     grid->addWidget(line(QStringLiteral("Line4"), true), GroupHeadings, Line1, lastRow + 1, 1);
@@ -196,21 +219,80 @@ void ToneGrid::layOut(QWidget *corner)
         grid->addWidget(row.firstPatch, r, Density1);
         grid->addWidget(row.secondPatch, r, Density2);
         grid->addWidget(row.solid, r, DensityS);
+        grid->addWidget(row.paper, r, DensityP);
         grid->addWidget(row.toneValue1, r, Value1);
         grid->addWidget(row.toneValue2, r, Value2);
         grid->addWidget(row.increase1, r, Increase1);
         grid->addWidget(row.increase2, r, Increase2);
         grid->addWidget(row.contrast, r, Contrast);
     }
+    Label20 = columnHeading(QStringLiteral("papier"), QStringLiteral("Label20"));
+    grid->addWidget(Label20, ColumnHeadings, DensityP);
+    grid->addWidget(lblRozrzut, spreadRow, Caption, 1, 4);
+    grid->addWidget(lblRozrzut1, spreadRow, Increase1);
+    grid->addWidget(lblRozrzut2, spreadRow, Increase2);
 }
 
 ToneInput ToneGrid::densities() const
 {
     ToneInput input;
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
         input.densities[i] = {m_rows[i].firstPatch->text(), m_rows[i].secondPatch->text(),
                               m_rows[i].solid->text()};
+        input.paper[i] = m_rows[i].paper->text();
+    }
     return input;
+}
+
+ShownIncreases ToneGrid::shownIncreases() const
+{
+    ShownIncreases increases;
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        increases[i] = {m_rows[i].increase1->text(), m_rows[i].increase2->text()};
+    return increases;
+}
+
+void ToneGrid::setPaperWhite(bool shown)
+{
+    Label20->setVisible(shown);
+    for (const Row &row : m_rows)
+        row.paper->setVisible(shown);
+    // The group heading and its line reach over the paper column while it is shown.
+    const int densityColumns = shown ? 4 : 3;
+    for (QWidget *spanning : {static_cast<QWidget *>(Label8), m_densityLine}) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        m_layout->getItemPosition(m_layout->indexOf(spanning), &row, &column, &rowSpan, &columnSpan);
+        m_layout->removeWidget(spanning);
+        m_layout->addWidget(spanning, row, column, rowSpan, densityColumns);
+    }
+}
+
+void ToneGrid::showAssessment(const std::optional<ToneAssessment> &assessment)
+{
+    const auto colour = [](bool out) { return out ? outOfTolerance : navy; };
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const Row &row = m_rows[i];
+        const std::array<QLabel *, 2> increases = {row.increase1, row.increase2};
+        for (std::size_t patch = 0; patch < increases.size(); ++patch) {
+            const bool out = assessment && assessment->withinTolerance[i][patch] == false;
+            setTextColour(increases[patch], colour(out));
+        }
+    }
+    const std::array<QLabel *, 2> spreads = {lblRozrzut1, lblRozrzut2};
+    for (std::size_t patch = 0; patch < spreads.size(); ++patch) {
+        spreads[patch]->setText(assessment ? assessment->spread[patch] : noValue);
+        setTextColour(spreads[patch], colour(assessment && assessment->spreadAboveLimit[patch]));
+    }
+    for (QLabel *spreadRowLabel : {lblRozrzut, lblRozrzut1, lblRozrzut2})
+        spreadRowLabel->setVisible(assessment.has_value());
+}
+
+std::array<QString, 4> ToneGrid::paperDensities() const
+{
+    std::array<QString, 4> paper;
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        paper[i] = m_rows[i].paper->text();
+    return paper;
 }
 
 void ToneGrid::showResult(const ToneResult &result)
@@ -266,6 +348,8 @@ void ToneGrid::clearDensities()
         row.secondPatch->clear();
         row.solid->clear();
     }
+    for (const Row &row : m_rows)
+        row.paper->clear();
 }
 
 std::array<ToneRow, 4> ToneGrid::reportRows() const
@@ -283,7 +367,7 @@ QList<QWidget *> ToneGrid::densityFields() const
 {
     QList<QWidget *> fields;
     for (const Row &row : m_rows)
-        fields << row.firstPatch << row.secondPatch << row.solid;
+        fields << row.firstPatch << row.secondPatch << row.solid << row.paper;
     return fields;
 }
 

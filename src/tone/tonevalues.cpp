@@ -9,10 +9,14 @@ namespace {
 const QString toneValuePattern = QStringLiteral("0\\%");
 const QString increasePattern = QStringLiteral("+0\\%;-0\\%");
 
-/// Murray-Davies: the share of the solid's light absorption that the tint patch reaches, in
-/// percent. No value for a solid of 0, whose absorption is nothing.
-std::optional<double> murrayDavies(double patch, double solid)
+/// The share of the solid's light absorption that the tint patch reaches, in percent.
+/// Murray-Davies, or Yule-Nielsen with its factor n (n = 1 is Murray-Davies). No value for a
+/// solid of 0, whose absorption is nothing.
+std::optional<double> toneValue(double patch, double solid, const ToneOptions &options)
 {
+    if (options.formula == ToneFormula::YuleNielsen)
+        return finiteValue(100 * (1 - std::pow(10.0, -patch / options.n)) /
+                           (1 - std::pow(10.0, -solid / options.n)));
     return finiteValue(100 * (1 - std::pow(10.0, -patch)) / (1 - std::pow(10.0, -solid)));
 }
 
@@ -22,42 +26,56 @@ struct PatchAndSolid
     double solid;
 };
 
-std::optional<PatchAndSolid> readDensities(const QString &patch, const QString &solid,
-                                           const NumberFormat &format)
+std::optional<PatchAndSolid> readDensities(const QString &patch, const QString &solid, const QString &paper,
+                                           const NumberFormat &format, const ToneOptions &options)
 {
     const std::optional<double> d = parseNumber(patch, format);
     const std::optional<double> ds = parseNumber(solid, format);
     if (!d || !ds || *d < 0 || *ds < 0)
         return std::nullopt;
-    return PatchAndSolid{*d, *ds};
+    if (!options.paperWhite)
+        return PatchAndSolid{*d, *ds};
+    // An instrument zeroed on the paper: densities count from the paper's own.
+    const std::optional<double> dp = paper.isEmpty() ? 0.0 : parseNumber(paper, format);
+    if (!dp || *dp < 0 || *d - *dp < 0 || *ds - *dp < 0)
+        return std::nullopt;
+    return PatchAndSolid{*d - *dp, *ds - *dp};
 }
 
-FirstPatchLabels firstPatchBlock(const ToneDensities &densities, std::optional<double> pole1,
-                                 const NumberFormat &format)
+FirstPatchLabels firstPatchBlock(const ToneDensities &densities, const QString &paper,
+                                 std::optional<double> pole1, const NumberFormat &format,
+                                 const ToneOptions &options)
 {
-    const std::optional<PatchAndSolid> d = readDensities(densities.firstPatch, densities.solid, format);
+    const std::optional<PatchAndSolid> d =
+        readDensities(densities.firstPatch, densities.solid, paper, format, options);
     if (!d || !pole1)
         return {noValue, noValue};
-    const std::optional<double> toneValue = murrayDavies(d->patch, d->solid);
-    if (!toneValue)
+    const std::optional<double> value = toneValue(d->patch, d->solid, options);
+    const std::optional<double> increase = value ? finiteValue(*value - *pole1) : std::nullopt;
+    if (!increase)
         return {noValue, noValue};
-    return {formatPattern(*toneValue, toneValuePattern, format),
-            formatPattern(*toneValue - *pole1, increasePattern, format)};
+    return {formatPattern(*value, toneValuePattern, format),
+            formatPattern(*increase, increasePattern, format)};
 }
 
-SecondPatchLabels secondPatchBlock(const ToneDensities &densities, std::optional<double> pole2,
-                                   const NumberFormat &format)
+SecondPatchLabels secondPatchBlock(const ToneDensities &densities, const QString &paper,
+                                   std::optional<double> pole2, const NumberFormat &format,
+                                   const ToneOptions &options)
 {
-    const std::optional<PatchAndSolid> d = readDensities(densities.secondPatch, densities.solid, format);
+    const std::optional<PatchAndSolid> d =
+        readDensities(densities.secondPatch, densities.solid, paper, format, options);
     if (!d || !pole2)
         return {noValue, noValue, noValue};
-    const std::optional<double> toneValue = murrayDavies(d->patch, d->solid);
-    if (!toneValue)
+    const std::optional<double> value = toneValue(d->patch, d->solid, options);
+    const std::optional<double> increase = value ? finiteValue(*value - *pole2) : std::nullopt;
+    // A density near the largest double overflows the contrast; the block then shows no value
+    // at all rather than tone values beside a "-".
+    const std::optional<double> contrast = finiteValue(100 * (d->solid - d->patch) / d->solid);
+    if (!increase || !contrast)
         return {noValue, noValue, noValue};
-    const double contrast = 100 * (d->solid - d->patch) / d->solid;
-    return {formatPattern(*toneValue, toneValuePattern, format),
-            formatPattern(*toneValue - *pole2, increasePattern, format),
-            formatPattern(contrast, toneValuePattern, format)};
+    return {formatPattern(*value, toneValuePattern, format),
+            formatPattern(*increase, increasePattern, format),
+            formatPattern(*contrast, toneValuePattern, format)};
 }
 
 } // namespace
@@ -95,16 +113,19 @@ QString ToneMask::text() const
     return text;
 }
 
-ToneResult przeliczTony(const ToneInput &input, ToneMask maska, const NumberFormat &format)
+ToneResult przeliczTony(const ToneInput &input, ToneMask maska, const NumberFormat &format,
+                        const ToneOptions &options)
 {
     ToneResult result;
     for (ToneColour colour : toneColours) {
         const auto index = static_cast<std::size_t>(colour);
         const ToneDensities &densities = input.densities[index];
         if (maska.firstPatch(colour))
-            result[index].firstPatch = firstPatchBlock(densities, input.pole1, format);
+            result[index].firstPatch =
+                firstPatchBlock(densities, input.paper[index], input.pole1, format, options);
         if (maska.secondPatch(colour))
-            result[index].secondPatch = secondPatchBlock(densities, input.pole2, format);
+            result[index].secondPatch =
+                secondPatchBlock(densities, input.paper[index], input.pole2, format, options);
     }
     return result;
 }

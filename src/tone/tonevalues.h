@@ -1,5 +1,5 @@
 #pragma once
-// Tone values of a print run's control strip, by the Murray-Davies formula.
+// Tone values of a print run's control strip, by the Murray-Davies or the Yule-Nielsen formula.
 //
 // For each of cyan, magenta, yellow and black the user types three densities: a first tint
 // patch, a second tint patch and the solid. The window hands all twelve texts, the nominal
@@ -8,6 +8,9 @@
 // relative contrast), so a keystroke recomputes only the results that depend on its field.
 // The result holds the label texts of the blocks that ran; the window leaves the labels of
 // the other blocks as they are. A block that cannot be computed shows "-" in all its labels.
+// ToneOptions choose the formula and whether densities count from paper white; their defaults
+// (Murray-Davies, absolute densities) give the results the window always gave. The verdicts on
+// targets and the chart work on the increases as shown (toneassessment.h).
 
 #include "shell/numbers.h"
 
@@ -68,6 +71,17 @@ struct ToneInput
     std::array<ToneDensities, 4> densities; // cyan, magenta, yellow, black
     std::optional<double> pole1;            // nominal tone value of the first patch, percent
     std::optional<double> pole2;            // nominal tone value of the second patch, percent
+    std::array<QString, 4> paper;           // paper densities (txtCPin ...), read with paper white only
+};
+
+enum class ToneFormula { MurrayDavies, YuleNielsen };
+
+/// How densities become tone values. The defaults are the program's original computation.
+struct ToneOptions
+{
+    ToneFormula formula = ToneFormula::MurrayDavies;
+    double n = 1.7;          // the Yule-Nielsen factor, used with that formula only
+    bool paperWhite = false; // densities count from the paper's density of their row
 };
 
 /// The labels of a first-patch block (lblC40out, lblC40pout for cyan).
@@ -100,8 +114,11 @@ using ToneResult = std::array<ToneColourLabels, 4>;
 
 /// Runs the blocks of `maska`, each on its own: tone value (pattern "0\%"), its increase over
 /// the nominal value ("+0\%;-0\%") and, for the second patch, the relative contrast ("0\%").
-/// A density that does not parse or is negative, a solid of 0 or an unset nominal value
-/// gives "-" in every label of the block.
-ToneResult przeliczTony(const ToneInput &input, ToneMask maska, const NumberFormat &format);
+/// A density that does not parse or is negative, a solid of 0, an unset nominal value or a
+/// result too large for a double gives "-" in every label of the block. With paper white each
+/// density less its row's paper density (empty: 0) is used; a paper density that does not
+/// parse or is negative, or a density below the paper's, fails the block too.
+ToneResult przeliczTony(const ToneInput &input, ToneMask maska, const NumberFormat &format,
+                        const ToneOptions &options = {});
 
 } // namespace tiskal

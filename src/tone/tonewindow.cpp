@@ -2,9 +2,12 @@
 
 #include "report/reportactions.h"
 #include "shell/controls.h"
+#include "tone/tonechartwindow.h"
 #include "tone/tonegrid.h"
+#include "tone/tonesettingswindow.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
@@ -60,6 +63,9 @@ frmglowne::frmglowne(Workspace &workspace)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(createTopRows());
     layout->addSpacing(twips(60));
+    lblWzor = named(new QLabel, QStringLiteral("lblWzor"));
+    lblWzor->hide();
+    layout->addWidget(lblWzor);
     m_grid = new ToneGrid(createSmallButtons());
     layout->addWidget(m_grid);
     layout->addSpacing(twips(60));
@@ -68,6 +74,11 @@ frmglowne::frmglowne(Workspace &workspace)
 
     connectControls();
     setTabOrder();
+}
+
+frmglowne::~frmglowne()
+{
+    delete m_chart.data();
 }
 
 QLayout *frmglowne::createTopRows()
@@ -121,11 +132,12 @@ QWidget *frmglowne::createSmallButtons()
 {
     cmdtrf = button(QStringLiteral("=>"), QStringLiteral("cmdtrf"));
     Command1 = button(QStringLiteral("%"), QStringLiteral("Command1"));
+    cmdcele = button(QStringLiteral("±"), QStringLiteral("cmdcele"));
     auto *corner = new QWidget;
     auto *row = new QHBoxLayout(corner);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(twips(45));
-    for (QPushButton *small : {cmdtrf, Command1}) {
+    for (QPushButton *small : {cmdtrf, Command1, cmdcele}) {
         small->setFixedSize(twips(375), twips(300));
         row->addWidget(small);
     }
@@ -138,6 +150,7 @@ QLayout *frmglowne::createButtons()
     cmdzachowaj = button(QStringLiteral("&zachowaj"), QStringLiteral("cmdzachowaj"));
     cmdkopiuj = button(QStringLiteral("&kopiuj"), QStringLiteral("cmdkopiuj"));
     cmddruk = button(QStringLiteral("&drukuj"), QStringLiteral("cmddruk"));
+    cmdwykres = button(QStringLiteral("k&rzywe"), QStringLiteral("cmdwykres"));
     chkdołącz = named(new QCheckBox(QStringLiteral("dołączaj parametry farb")), QStringLiteral("chkdołącz"));
     chkdołdopl = named(new QCheckBox(QStringLiteral("dodawaj do pliku")), QStringLiteral("chkdołdopl"));
 
@@ -146,7 +159,7 @@ QLayout *frmglowne::createButtons()
     checks->addWidget(chkdołącz);
     checks->addWidget(chkdołdopl);
     auto *row = new QHBoxLayout;
-    for (QPushButton *action : {cmdwyczyść, cmdzachowaj, cmdkopiuj, cmddruk})
+    for (QPushButton *action : {cmdwyczyść, cmdzachowaj, cmdkopiuj, cmddruk, cmdwykres})
         row->addWidget(action);
     row->addStretch();
     row->addLayout(checks);
@@ -158,6 +171,8 @@ void frmglowne::connectControls()
     connect(m_grid, &ToneGrid::densityChanged, this, &frmglowne::przeliczTony);
     connect(Command1, &QPushButton::clicked, this, &frmglowne::showSettingsAndRecompute);
     connect(cmdtrf, &QPushButton::clicked, this, &frmglowne::transferSolids);
+    connect(cmdcele, &QPushButton::clicked, this, &frmglowne::showToneSettings);
+    connect(cmdwykres, &QPushButton::clicked, this, &frmglowne::showChart);
     connect(cmdwyczyść, &QPushButton::clicked, this, &frmglowne::wyczysc);
     connect(cmdzachowaj, &QPushButton::clicked, this,
             [this] { saveReport(m_workspace, this, false, chkdołdopl->isChecked()); });
@@ -168,8 +183,9 @@ void frmglowne::connectControls()
 void frmglowne::setTabOrder()
 {
     const QList<QWidget *> order =
-        QList<QWidget *>{txtopis, txtdata, cbomaszyna, cbofarba, cmdtrf, Command1} + m_grid->densityFields() +
-        QList<QWidget *>{cmdwyczyść, cmdzachowaj, cmdkopiuj, cmddruk, chkdołącz, chkdołdopl};
+        QList<QWidget *>{txtopis, txtdata, cbomaszyna, cbofarba, cmdtrf, Command1, cmdcele} +
+        m_grid->densityFields() +
+        QList<QWidget *>{cmdwyczyść, cmdzachowaj, cmdkopiuj, cmddruk, cmdwykres, chkdołącz, chkdołdopl};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -181,7 +197,14 @@ void frmglowne::load()
     m_workspace.runCreationSteps(this, loadFailureTitle, loadFailurePrefix, [this] {
         m_workspace.wczytajUstawienia();
         txtdata->setText(m_workspace.locale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        m_toneSettings = readToneSettings(toneSettingsPath());
+        applyToneSettings();
     });
+}
+
+QString frmglowne::toneSettingsPath() const
+{
+    return m_workspace.settingsFolder() + toneSettingsFileName;
 }
 
 void frmglowne::applySettings(const Settings &settings)
@@ -192,6 +215,7 @@ void frmglowne::applySettings(const Settings &settings)
     };
     m_grid->setHeadings(caption(settings.pole1, m_grid->firstPatchHeading()),
                         caption(settings.pole2, m_grid->secondPatchHeading()));
+    updateChart();
 }
 
 void frmglowne::fillLists(const ListTexts &lists)
@@ -205,7 +229,71 @@ void frmglowne::przeliczTony(ToneMask maska)
     ToneInput input = m_grid->densities();
     input.pole1 = m_workspace.settings().pole1;
     input.pole2 = m_workspace.settings().pole2;
-    m_grid->showResult(tiskal::przeliczTony(input, maska, m_workspace.numbers()));
+    m_grid->showResult(tiskal::przeliczTony(input, maska, m_workspace.numbers(), m_toneSettings.options()));
+    assess();
+    updateChart();
+}
+
+void frmglowne::assess()
+{
+    // The verdicts read the increases as shown, the ones this change did not touch included.
+    std::optional<ToneAssessment> assessment;
+    if (m_toneSettings.compare)
+        assessment = assessTones(m_grid->shownIncreases(), m_toneSettings.targets, m_workspace.numbers());
+    m_grid->showAssessment(assessment);
+}
+
+void frmglowne::showToneSettings()
+{
+    frmcele dialog(m_toneSettings, {m_grid->firstPatchHeading(), m_grid->secondPatchHeading()},
+                   m_workspace.numbers(), m_workspace.dialogs(), toneSettingsPath(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_toneSettings = dialog.settings();
+    applyToneSettings();
+    przeliczTony(ToneMask::all());
+}
+
+void frmglowne::applyToneSettings()
+{
+    m_grid->setPaperWhite(m_toneSettings.paperWhite);
+    const bool yuleNielsen = m_toneSettings.formula == ToneFormula::YuleNielsen;
+    lblWzor->setText(yuleNielsen ? QStringLiteral("Yule-Nielsen, n = ") +
+                                       plainNumber(m_toneSettings.options().n, m_workspace.numbers())
+                                 : QString());
+    lblWzor->setVisible(yuleNielsen);
+    assess();
+}
+
+void frmglowne::showChart()
+{
+    if (!m_chart) {
+        // Owned like the calculator windows: by the palette when there is one.
+        m_chart = new frmwykres(m_workspace, parentWidget());
+        updateChart();
+    }
+    m_chart->setWindowState(m_chart->windowState() & ~Qt::WindowMinimized);
+    m_chart->show();
+    m_chart->raise();
+    m_chart->activateWindow();
+}
+
+void frmglowne::updateChart()
+{
+    if (!m_chart)
+        return;
+    std::optional<ToneTargets> targets;
+    if (m_toneSettings.compare)
+        targets = m_toneSettings.targets;
+    m_chart->setData(toneChartData(m_grid->shownIncreases(), m_workspace.settings().pole1,
+                                   m_workspace.settings().pole2, targets, m_workspace.numbers()));
+}
+
+void frmglowne::closeEvent(QCloseEvent *event)
+{
+    if (m_chart)
+        m_chart->close();
+    QWidget::closeEvent(event);
 }
 
 bool frmglowne::eventFilter(QObject *watched, QEvent *event)
@@ -258,6 +346,25 @@ ToneReportData frmglowne::toneReportData() const
     data.heading2 = m_grid->secondPatchHeading();
     data.rows = m_grid->reportRows();
     data.includeInk = chkdołącz->isChecked();
+
+    const NumberFormat &format = m_workspace.numbers();
+    if (m_toneSettings.paperWhite)
+        data.paper = m_grid->paperDensities();
+    if (m_toneSettings.formula == ToneFormula::YuleNielsen)
+        data.yuleN = plainNumber(m_toneSettings.options().n, format);
+    if (m_toneSettings.compare) {
+        const ToneTargets &targets = m_toneSettings.targets;
+        const auto texts = [&format](const std::array<std::optional<double>, 2> &values) {
+            std::array<QString, 2> texts;
+            for (std::size_t patch = 0; patch < values.size(); ++patch)
+                texts[patch] = values[patch] ? plainNumber(*values[patch], format) : noValue;
+            return texts;
+        };
+        const ToneAssessment assessment = assessTones(m_grid->shownIncreases(), targets, format);
+        data.assessment =
+            ToneAssessmentReport{texts(targets.cmy),    texts(targets.black),       texts(targets.tolerance),
+                                 texts(targets.spread), assessment.withinTolerance, assessment.spread};
+    }
     return data;
 }
 

@@ -8,16 +8,24 @@
 // labels of the blocks that ran. The settings push renews the six patch headings and the
 // machine and ink lists. "=>" hands the cyan, magenta and yellow solids to the ink parameters
 // window, which hands them back through its own "=>"; the report reads ToneReportSource.
+//
+// The tone settings of "tiskal.ini" (tonesettings.h), read at creation and changed through "±",
+// choose the formula and paper white for przeliczTony(); with comparison on, every recomputation
+// also judges the shown increases (assessTones()). The chart window "k&rzywe" follows each
+// recomputation and closes with this window.
 
 #include "report/reportdata.h"
 #include "shell/workspace.h"
 #include "tone/solidsexchange.h"
+#include "tone/tonesettings.h"
 #include "tone/tonevalues.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +33,7 @@ class QPushButton;
 namespace tiskal {
 
 class ToneGrid;
+class frmwykres;
 
 class frmglowne : public QWidget, public WorkspaceWindow, public ToneReportSource, public SolidDensityReceiver
 {
@@ -32,6 +41,7 @@ class frmglowne : public QWidget, public WorkspaceWindow, public ToneReportSourc
 
 public:
     explicit frmglowne(Workspace &workspace);
+    ~frmglowne() override;
 
     /// Reads the settings (which also creates the paper and measures windows) and dates the
     /// window today.
@@ -45,8 +55,11 @@ public:
 
     void przeliczTony(ToneMask maska);
 
+    const ToneSettings &toneSettings() const { return m_toneSettings; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QLayout *createTopRows();
@@ -58,9 +71,19 @@ private:
     void showSettingsAndRecompute();
     void transferSolids();
     void wyczysc();
+    void showToneSettings();
+    void applyToneSettings();
+    void assess();
+    void showChart();
+    void updateChart();
+    QString toneSettingsPath() const;
 
     Workspace &m_workspace;
     ToneGrid *m_grid = nullptr;
+    ToneSettings m_toneSettings;
+    QPointer<frmwykres> m_chart;
+
+    QLabel *lblWzor = nullptr;
 
     QLineEdit *txtopis = nullptr;
     QLineEdit *txtdata = nullptr;
@@ -69,10 +92,12 @@ private:
 
     QPushButton *cmdtrf = nullptr;
     QPushButton *Command1 = nullptr;
+    QPushButton *cmdcele = nullptr;
     QPushButton *cmdwyczyść = nullptr;
     QPushButton *cmdzachowaj = nullptr;
     QPushButton *cmdkopiuj = nullptr;
     QPushButton *cmddruk = nullptr;
+    QPushButton *cmdwykres = nullptr;
     QCheckBox *chkdołącz = nullptr;
     QCheckBox *chkdołdopl = nullptr;
 };

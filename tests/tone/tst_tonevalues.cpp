@@ -59,6 +59,12 @@ private Q_SLOTS:
     void theMaskChoosesTheBlocks();
     void fieldsChooseTheBlocksThatDependOnThem_data();
     void fieldsChooseTheBlocksThatDependOnThem();
+    void yuleNielsen_data();
+    void yuleNielsen();
+    void paperWhite_data();
+    void paperWhite();
+    void aBlockNeverShowsValuesBesideAHyphen_data();
+    void aBlockNeverShowsValuesBesideAHyphen();
 };
 
 void tst_ToneValues::oneColour_data()
@@ -255,6 +261,97 @@ void tst_ToneValues::fieldsChooseTheBlocksThatDependOnThem()
     QFETCH(QString, mask);
 
     QCOMPARE(ToneMask::forField(colour, field).text(), mask);
+}
+
+void tst_ToneValues::yuleNielsen_data()
+{
+    QTest::addColumn<double>("n");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("solid");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("n = 1 is Murray-Davies") << 1.0 << "1,00"
+                                            << "1,50" << QStringList{"71%", "+31%", "93%", "+13%", "33%"};
+    QTest::newRow("n = 1,7 on solid 1,50 gives 57% +17% and 85% +5%, the contrast unchanged")
+        << 1.7 << "1,00"
+        << "1,50" << QStringList{"57%", "+17%", "85%", "+5%", "33%"};
+    QTest::newRow("n = 10 flattens the curve further")
+        << 10.0 << "1,00"
+        << "1,50" << QStringList{"37%", "-3%", "70%", "-10%", "33%"};
+    QTest::newRow("n = 1,7 still fails a solid of 0") << 1.7 << "1,00"
+                                                      << "0" << QStringList(5, QStringLiteral("-"));
+}
+
+void tst_ToneValues::yuleNielsen()
+{
+    QFETCH(double, n);
+    QFETCH(QString, second);
+    QFETCH(QString, solid);
+    QFETCH(QStringList, expected);
+
+    ToneInput input = withDefaults();
+    input.densities[0] = {QStringLiteral("0,50"), second, solid};
+    ToneOptions options;
+    options.formula = ToneFormula::YuleNielsen;
+    options.n = n;
+    QCOMPARE(labels(przeliczTony(input, ToneMask::all(), comma, options)[0]), expected);
+}
+
+void tst_ToneValues::paperWhite_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("paper 0,07 under 0,57 / 1,07 / 1,57 gives 71% +31%, 93% +13%, 33%")
+        << "0,07" << QStringList{"71%", "+31%", "93%", "+13%", "33%"};
+    QTest::newRow("an empty paper density counts as 0")
+        << "" << QStringList{"75%", "+35%", "94%", "+14%", "32%"};
+    QTest::newRow("a paper density that is no number fails both blocks") << "abc" << QStringList(5, "-");
+    QTest::newRow("a negative paper density fails both blocks") << "-0,1" << QStringList(5, "-");
+    QTest::newRow("a paper denser than the first patch fails only its block")
+        << "0,60" << QStringList{"-", "-", "74%", "-6%", "52%"};
+    QTest::newRow("a paper as dense as the solid fails both blocks") << "1,57" << QStringList(5, "-");
+}
+
+void tst_ToneValues::paperWhite()
+{
+    QFETCH(QString, paper);
+    QFETCH(QStringList, expected);
+
+    ToneInput input = withDefaults();
+    input.densities[3] = {QStringLiteral("0,57"), QStringLiteral("1,07"), QStringLiteral("1,57")};
+    input.paper[3] = paper;
+    ToneOptions options;
+    options.paperWhite = true;
+    QCOMPARE(labels(przeliczTony(input, ToneMask::all(), comma, options)[3]), expected);
+    // Switched off, the paper density is ignored whatever it holds.
+    QCOMPARE(labels(przeliczTony(input, ToneMask::all(), comma)[3]),
+             (QStringList{"75%", "+35%", "94%", "+14%", "32%"}));
+}
+
+void tst_ToneValues::aBlockNeverShowsValuesBesideAHyphen_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("solid");
+    QTest::addColumn<QStringList>("expected"); // the second block: tone value, increase, contrast
+
+    // 100 × (Ds − D2) overflows a double although the tone value does not.
+    QTest::newRow("a 307-digit solid") << "1,00" << QString(u'9') + QString(306, u'0') << QStringList(3, "-");
+    QTest::newRow("a 307-digit solid under an as long second patch")
+        << QString(u'1') + QString(306, u'0') << QString(u'9') + QString(306, u'0') << QStringList(3, "-");
+}
+
+void tst_ToneValues::aBlockNeverShowsValuesBesideAHyphen()
+{
+    QFETCH(QString, second);
+    QFETCH(QString, solid);
+    QFETCH(QStringList, expected);
+
+    ToneInput input = withDefaults();
+    input.densities[1] = {QString(), second, solid};
+    const ToneResult result = przeliczTony(input, ToneMask::all(), comma);
+    const SecondPatchLabels &block = *result[1].secondPatch;
+    QCOMPARE((QStringList{block.toneValue, block.increase, block.contrast}), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_ToneValues)
