@@ -1,4 +1,5 @@
 #include "app/calculators.h"
+#include "shell/filewriter.h"
 #include "shell/palettewindow.h"
 #include "shell/pictures.h"
 #include "shell/settings.h"
@@ -10,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    tiskal::ignoreFileSizeLimitSignal();
     QApplication::setWindowIcon(tiskal::tiskalIcon());
     tiskal::Workspace workspace(tiskal::withTrailingSeparator(QCoreApplication::applicationDirPath()));
     tiskal::installToolkitTranslations(app, workspace.locale());
