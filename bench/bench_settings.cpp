@@ -1,14 +1,15 @@
 // How opening the windows that show the machine and ink lists grows with the size of
 // "ustawts2.cfg". Each case writes a lists file and opens, from nothing, the tone values
-// window (its creation reads both settings files and fills its two lists) and the settings
-// window (read into its fields), each shown and painted once. The figures printed are ratios
+// window (its creation reads the settings files, which creates the measures and paper windows
+// too, each reading them again, and fills the two lists) and the settings window (read into
+// its fields), each shown and painted once. The figures printed are ratios
 // to an empty lists file; the times beside them depend on the machine and only explain them.
 
+#include "app/calculators.h"
 #include "shell/filewriter.h"
 #include "shell/settings.h"
 #include "shell/settingswindow.h"
 #include "shell/workspace.h"
-#include "tone/registration.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,7 +37,7 @@ double millisecondsPerRun(const std::function<void()> &run)
     run();
     QElapsedTimer clock;
     std::vector<double> rounds;
-    for (int round = 0; round < qEnvironmentVariableIntValue("ROUNDS"); ++round) {
+    for (int round = 0; round < 3; ++round) {
         clock.start();
         run();
         rounds.push_back(double(clock.nsecsElapsed()) / 1e6);
@@ -63,7 +64,7 @@ Run openWindows(const Case &lists, const QString &folder)
     if (const auto failure = writeFile(folder + listsFileName, encodeLists(lists.lists)))
         qFatal("cannot write the lists file: %s", qPrintable(*failure));
     Workspace workspace(folder, QLocale(QLocale::Polish, QLocale::Poland));
-    registerTone(workspace);
+    registerCalculators(workspace);
     Run result;
     result.tone = millisecondsPerRun([&] {
         workspace.closeAll();
@@ -71,9 +72,8 @@ Run openWindows(const Case &lists, const QString &folder)
         workspace.open(Calculator::Tone);
         (void)workspace.window(Calculator::Tone)->grab();
     });
-    if (qEnvironmentVariableIsSet("GEOM")) { auto *w = workspace.window(Calculator::Tone); auto *c = w->findChild<QComboBox *>(QStringLiteral("cbomaszyna"));
-        std::printf("GEOM %d x %d combo %d x %d hint %d\n", w->width(), w->height(), c->width(), c->height(), c->sizeHint().width()); }
-    result.machines = workspace.window(Calculator::Tone)->findChild<QComboBox *>(QStringLiteral("cbomaszyna"))->count();
+    result.machines =
+        workspace.window(Calculator::Tone)->findChild<QComboBox *>(QStringLiteral("cbomaszyna"))->count();
     result.settings = millisecondsPerRun([&] {
         frmcfg::Creation creation = frmcfg::create(workspace);
         if (!creation.window)
@@ -115,15 +115,22 @@ int main(int argc, char **argv)
     }
     int count = int(arguments.size());
     QApplication application(count, arguments.data());
+    // The offscreen platform says at every showing what it cannot do; that is no news here.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
 
     constexpr int tenMegabytes = 10 * 1000 * 1000;
     const std::vector<Case> cases = {
         {"empty lists", {QString(), QString()}},
         {"the default lists", ListTexts::defaults()},
         {"one 10 MB name", {QString(tenMegabytes, u'm'), QStringLiteral("farba")}},
-        {"a million names, 10 MB", {repeated(QStringLiteral("maszyna"), tenMegabytes / 10), QStringLiteral("farba")}},
-        {"two lists of 5 MB", {repeated(QStringLiteral("maszyna"), tenMegabytes / 20),
-                               repeated(QStringLiteral("farba-09"), tenMegabytes / 20)}},
+        {"a million names, 10 MB",
+         {repeated(QStringLiteral("maszyna"), tenMegabytes / 10), QStringLiteral("farba")}},
+        {"two lists of 5 MB",
+         {repeated(QStringLiteral("maszyna"), tenMegabytes / 20),
+          repeated(QStringLiteral("farba-09"), tenMegabytes / 20)}},
     };
 
     QTemporaryDir dir;
@@ -133,7 +140,8 @@ int main(int argc, char **argv)
         runs.push_back(openWindows(lists, folder));
 
     std::printf("Opening the windows that show the lists, by size of %s\n\n", qPrintable(listsFileName));
-    std::printf("%-24s %10s %14s %14s %10s %10s\n", "case", "machines", "tone values", "settings", "ratio", "ratio");
+    std::printf("%-24s %10s %14s %14s %10s %10s\n", "case", "machines", "tone values", "settings", "ratio",
+                "ratio");
     for (std::size_t i = 0; i < cases.size(); ++i)
         std::printf("%-24s %10d %11.1f ms %11.1f ms %10.1f %10.1f\n", cases.at(i).name, runs.at(i).machines,
                     runs.at(i).tone, runs.at(i).settings, runs.at(i).tone / runs.front().tone,

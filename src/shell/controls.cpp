@@ -10,9 +10,9 @@
 #include <QPalette>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStringListModel>
 #include <QTimer>
 #include <QValidator>
 

@@ -104,8 +104,9 @@ Target targetOf(const QString &path)
 QByteArray unusedName(const QByteArray &folder, int &error, const std::function<int(const char *)> &create)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name = folder + "/.tiskal-" +
-                                QByteArray::number(QRandomGenerator::global()->generate(), 36).rightJustified(7, '0');
+        const QByteArray name =
+            folder + "/.tiskal-" +
+            QByteArray::number(QRandomGenerator::global()->generate(), 36).rightJustified(7, '0');
         if (create(name.constData()) == 0)
             return name;
         if (errno != EEXIST) {
@@ -191,9 +192,8 @@ Temporary writeTemporary(const Target &target, const QByteArray &bytes)
 Temporary keepOld(const Target &target)
 {
     Temporary kept;
-    kept.path = unusedName(target.folder, kept.error, [&target](const char *name) {
-        return ::link(target.path.constData(), name);
-    });
+    kept.path = unusedName(target.folder, kept.error,
+                           [&target](const char *name) { return ::link(target.path.constData(), name); });
     if (!kept.error)
         return kept;
     QFile old(QFile::decodeName(target.path));
@@ -210,8 +210,8 @@ Temporary keepOld(const Target &target)
 // would tell the user the old files stand when they do not; so its failure is not reported.
 void syncFolder(const QByteArray &folder)
 {
-    const int fd = uninterrupted(
-        [&folder] { return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    const int fd =
+        uninterrupted([&folder] { return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (fd < 0)
         return;
     Descriptor directory(fd);

@@ -143,8 +143,9 @@ std::optional<FileFailure> writeWholeFile(const QString &path, const QByteArray 
     const std::optional<QString> error = writeFile(path, bytes);
     if (!error)
         return std::nullopt;
-    return FileFailure{FileFailure::CannotWrite,
-                       QStringLiteral("nie można zapisać pliku %1 (%2)").arg(QFileInfo(path).fileName(), *error)};
+    return FileFailure{
+        FileFailure::CannotWrite,
+        QStringLiteral("nie można zapisać pliku %1 (%2)").arg(QFileInfo(path).fileName(), *error)};
 }
 
 } // namespace
@@ -244,16 +245,16 @@ std::optional<FileFailure> writeSettingsFiles(const QString &folder, const Setti
         const QString reason = lock.error() == QLockFile::LockFailedError
                                    ? QStringLiteral("zapisuje je inny program")
                                    : QStringLiteral("nie można utworzyć blokady %1").arg(settingsLockName);
-        return FileFailure{FileFailure::CannotWrite,
-                           QStringLiteral("nie można zapisać plików %1 i %2 (%3)")
-                               .arg(numbersFileName, listsFileName, reason)};
+        return FileFailure{FileFailure::CannotWrite, QStringLiteral("nie można zapisać plików %1 i %2 (%3)")
+                                                         .arg(numbersFileName, listsFileName, reason)};
     }
     const std::optional<QString> error = writeFiles(
         {{folder + numbersFileName, encodeNumbers(settings)}, {folder + listsFileName, encodeLists(lists)}});
     if (!error)
         return std::nullopt;
-    return FileFailure{FileFailure::CannotWrite, QStringLiteral("nie można zapisać plików %1 i %2 (%3)")
-                                                     .arg(numbersFileName, listsFileName, *error)};
+    return FileFailure{
+        FileFailure::CannotWrite,
+        QStringLiteral("nie można zapisać plików %1 i %2 (%3)").arg(numbersFileName, listsFileName, *error)};
 }
 
 QStringList splitListText(QStringView text)

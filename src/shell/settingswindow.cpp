@@ -202,8 +202,8 @@ void frmcfg::confirm()
         // and shown in this field and in the captions as its plain number text. That text has
         // an exponent below 0,00001 and from 10^15 up, which no field accepts, so such values
         // are out of range too: whatever OK takes, it takes again.
-        const std::optional<double> back = parseNumber(plainNumber(values[i], m_workspace.numbers()),
-                                                       m_workspace.numbers());
+        const std::optional<double> back =
+            parseNumber(plainNumber(values[i], m_workspace.numbers()), m_workspace.numbers());
         const bool inRange = back && (i < 2 ? *back > 0 && *back < 100 : *back > 0);
         if (!inRange) {
             dialogs.message(this, warningTitle, messages[i]);

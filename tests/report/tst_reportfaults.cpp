@@ -100,7 +100,8 @@ void tst_ReportFaults::aFailedSaveKeepsTheOldFile()
     const QByteArray folder = QFile::encodeName(QDir(m_fixture->folder()).canonicalPath());
     {
         // The program's temporary files are hidden files beside the report.
-        const ScopedFault fault({call, error, call == FaultyCall::Rename ? "/raport.txt" : folder + "/.", 16});
+        const ScopedFault fault(
+            {call, error, call == FaultyCall::Rename ? "/raport.txt" : folder + "/.", 16});
         saveOverTheOldFile(append);
         QCOMPARE(faultHits(), 1 + (call == FaultyCall::ShortWrite ? 1 : 0));
     }
@@ -139,7 +140,8 @@ void tst_ReportFaults::anExistingFileWithTheLongestNameIsReplaced()
 
     const QList<ShownMessage> shown = m_fixture->dialogs->takeShown();
     QCOMPARE(shown.size(), 2);
-    QCOMPARE(shown.at(1), (ShownMessage{QStringLiteral("Uwaga!"), QStringLiteral("Dane zapisane w pliku: ") + path(name)}));
+    QCOMPARE(shown.at(1), (ShownMessage{QStringLiteral("Uwaga!"),
+                                        QStringLiteral("Dane zapisane w pliku: ") + path(name)}));
     QCOMPARE(m_fixture->readFile(name), (append ? oldReport : QByteArray()) + reportBytes());
     QCOMPARE(folderEntries(), QStringList{name});
 }

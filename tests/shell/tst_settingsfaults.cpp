@@ -104,7 +104,8 @@ void tst_SettingsFaults::aFailedWriteKeepsBothOldFiles()
     QFETCH(QString, renamed);
     // The program's temporary files are hidden files in the settings folder.
     const QByteArray hiddenFiles = QFile::encodeName(QDir(m_fixture->folder()).canonicalPath()) + "/.";
-    const ScopedFault fault({call, error, renamed.isEmpty() ? hiddenFiles : '/' + QFile::encodeName(renamed), 4});
+    const ScopedFault fault(
+        {call, error, renamed.isEmpty() ? hiddenFiles : '/' + QFile::encodeName(renamed), 4});
 
     confirmFifty([this](QWidget *window) {
         QVERIFY(faultHits() > 0);

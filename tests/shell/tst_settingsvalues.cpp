@@ -110,10 +110,10 @@ void tst_SettingsValues::acceptedValuesComeBackAcceptable_data()
         << 2 << QStringLiteral("0,00001") << QStringLiteral("0,00001");
     QTest::newRow("the largest price shown without an exponent")
         << 4 << QStringLiteral("999999999999999") << QStringLiteral("999999999999999");
-    QTest::newRow("a tone value just below 100") << 0 << QStringLiteral("99,9999999999999")
-                                                 << QStringLiteral("99,9999999999999");
-    QTest::newRow("more digits than are stored") << 3 << QStringLiteral("8,12345678901234567")
-                                                  << QStringLiteral("8,12345678901235");
+    QTest::newRow("a tone value just below 100")
+        << 0 << QStringLiteral("99,9999999999999") << QStringLiteral("99,9999999999999");
+    QTest::newRow("more digits than are stored")
+        << 3 << QStringLiteral("8,12345678901234567") << QStringLiteral("8,12345678901235");
 }
 
 void tst_SettingsValues::acceptedValuesComeBackAcceptable()
@@ -159,8 +159,9 @@ void tst_SettingsValues::aValueWrittenNearTheLargestDoubleReadsBack()
     m_fixture->writeFile(numbersFileName, "40,80,22,22,1.79769313486232E+308,1\r\n");
     withFreshSettingsWindow([&](QWidget *window) {
         clickOn(window, "Command1");
-        QCOMPARE(m_fixture->dialogs->takeShown(),
-                 (QList<ShownMessage>{{QStringLiteral("Uwaga"), QStringLiteral("Zła wartość piątego pola")}}));
+        QCOMPARE(
+            m_fixture->dialogs->takeShown(),
+            (QList<ShownMessage>{{QStringLiteral("Uwaga"), QStringLiteral("Zła wartość piątego pola")}}));
     });
 }
 

@@ -135,8 +135,8 @@ int fsync(int fd)
 {
     static auto *next = tiskal::test::real<int(int)>("fsync");
     int unused = 0;
-    if (tiskal::test::armed() &&
-        tiskal::test::judge(FaultyCall::Sync, tiskal::test::pathOf(fd), unused) == tiskal::test::Verdict::Fail)
+    if (tiskal::test::armed() && tiskal::test::judge(FaultyCall::Sync, tiskal::test::pathOf(fd), unused) ==
+                                     tiskal::test::Verdict::Fail)
         return -1;
     return next(fd);
 }
@@ -145,8 +145,8 @@ int fdatasync(int fd)
 {
     static auto *next = tiskal::test::real<int(int)>("fdatasync");
     int unused = 0;
-    if (tiskal::test::armed() &&
-        tiskal::test::judge(FaultyCall::Sync, tiskal::test::pathOf(fd), unused) == tiskal::test::Verdict::Fail)
+    if (tiskal::test::armed() && tiskal::test::judge(FaultyCall::Sync, tiskal::test::pathOf(fd), unused) ==
+                                     tiskal::test::Verdict::Fail)
         return -1;
     return next(fd);
 }
