@@ -1,6 +1,7 @@
 #include "app/calculators.h"
 #include "app/commandline.h"
 #include "app/settingsplace.h"
+#include "shell/filewriter.h"
 #include "shell/palettewindow.h"
 #include "shell/pictures.h"
 #include "shell/translations.h"
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
         return *commandLine.exitCode;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tiskal"));
+    tiskal::ignoreFileSizeLimitSignal();
     QApplication::setWindowIcon(tiskal::tiskalIcon());
     tiskal::Workspace workspace(tiskal::settingsLocationFor(
         QCoreApplication::applicationDirPath(), tiskal::installBinFolder(), commandLine.settingsDir));

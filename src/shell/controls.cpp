@@ -10,14 +10,20 @@
 #include <QPalette>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace tiskal {
 
 namespace {
+
+// The most characters of an entry that a drop-down list widens for.
+constexpr qsizetype listWidthLimit = 40;
 
 class SelectAllFilter : public QObject
 {
@@ -79,10 +85,26 @@ void limitTyping(QLineEdit *field, int maxChars)
 
 void wypelnijListe(QComboBox *list, const QString &listText)
 {
-    list->clear();
-    list->addItems(splitListText(listText));
+    const QStringList entries = splitListText(listText);
+    // The entries go in as one list, not one insertion each, so a list of a million entries
+    // fills at once.
+    auto *model = qobject_cast<QStringListModel *>(list->model());
+    if (!model) {
+        model = new QStringListModel(list);
+        list->setModel(model);
+    }
+    model->setStringList(entries);
     list->setCurrentIndex(-1);
     list->setEditText(QString());
+    // The list is as wide as its longest entry, up to a limit, measured by its length alone:
+    // measuring the text of every entry (the toolkit's default) takes seconds for a million
+    // entries or one very long one, and such an entry would widen the window past any screen.
+    qsizetype longest = 0;
+    for (const QString &entry : entries)
+        longest = std::max(longest, entry.size());
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setIconSize(QSize(0, 0)); // the entries have no icons: the list keeps no room for one
+    list->setMinimumContentsLength(int(std::min<qsizetype>(longest, listWidthLimit)));
 }
 
 QLayout *withExponent(QRadioButton *option, QLabel *exponent)

@@ -40,7 +40,8 @@ void selectAllOnFocus(QLineEdit *field);
 void limitTyping(QLineEdit *field, int maxChars);
 
 /// Empties a drop-down list (entries and edit text) and fills it with the entries of a list
-/// text, split as splitListText() does.
+/// text, split as splitListText() does. The list then widens for its longest entry, up to a
+/// limit, rather than measuring every entry.
 void wypelnijListe(QComboBox *list, const QString &listText);
 
 /// An option whose caption ends in a unit with an exponent ("1cm" and the "2" of cm²): the

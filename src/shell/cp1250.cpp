@@ -56,11 +56,11 @@ QByteArray toCp1250(QStringView text)
 
 QString fromCp1250(QByteArrayView bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar *next = out.data();
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        out.append(QChar(byte < 0x80 ? char16_t(byte) : upperHalf[byte - 0x80]));
+        *next++ = QChar(byte < 0x80 ? char16_t(byte) : upperHalf[byte - 0x80]);
     }
     return out;
 }

@@ -4,11 +4,15 @@
 #include "shell/filewriter.h"
 #include "shell/numbers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QLockFile>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tiskal {
 
@@ -74,6 +78,26 @@ QList<QByteArray> readFields(QByteArrayView data, int count)
     return fields;
 }
 
+// Numbers are written with 15 significant digits, and the largest double written so reads
+// 1.79769313486232E+308, a little beyond it. Such a number, from this program or an earlier
+// one, is read as the largest double instead of failing the whole file at every start.
+std::optional<double> nearLargestDouble(const QByteArray &field)
+{
+    const qsizetype e = std::max(field.indexOf('E'), field.indexOf('e'));
+    if (e < 0)
+        return std::nullopt;
+    bool mantissaOk = false;
+    bool exponentOk = false;
+    const double mantissa = field.left(e).toDouble(&mantissaOk);
+    const int exponent = field.mid(e + 1).toInt(&exponentOk);
+    if (!mantissaOk || !exponentOk || exponent < 300 || exponent > 400)
+        return std::nullopt;
+    const double largestAt15Digits = 1.79769313486232;
+    if (std::fabs(mantissa * std::pow(10.0, exponent - 308)) > largestAt15Digits)
+        return std::nullopt;
+    return std::copysign(std::numeric_limits<double>::max(), mantissa);
+}
+
 std::optional<double> fileDouble(const QByteArray &field)
 {
     if (field.isEmpty())
@@ -85,9 +109,9 @@ std::optional<double> fileDouble(const QByteArray &field)
     }
     bool ok = false;
     const double value = field.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    if (ok && std::isfinite(value))
+        return value;
+    return nearLargestDouble(field);
 }
 
 FileFailure tooFewFields(const QString &file)
@@ -120,8 +144,9 @@ std::optional<FileFailure> writeWholeFile(const QString &path, const QByteArray 
     const std::optional<QString> error = writeFile(path, bytes);
     if (!error)
         return std::nullopt;
-    return FileFailure{FileFailure::CannotWrite,
-                       QStringLiteral("nie można zapisać pliku %1 (%2)").arg(QFileInfo(path).fileName(), *error)};
+    return FileFailure{
+        FileFailure::CannotWrite,
+        QStringLiteral("nie można zapisać pliku %1 (%2)").arg(QFileInfo(path).fileName(), *error)};
 }
 
 } // namespace
@@ -213,20 +238,38 @@ std::optional<FileFailure> writeListsFile(const QString &folder, const ListTexts
     return writeWholeFile(folder + listsFileName, encodeLists(lists));
 }
 
+std::optional<FileFailure> writeSettingsFiles(const QString &folder, const Settings &settings,
+                                              const ListTexts &lists)
+{
+    // The lock lives in the folder, which the first save makes.
+    QDir().mkpath(folder);
+    QLockFile lock(folder + settingsLockName);
+    if (!lock.tryLock(settingsLockWaitMs)) {
+        const QString reason = lock.error() == QLockFile::LockFailedError
+                                   ? QStringLiteral("zapisuje je inny program")
+                                   : QStringLiteral("nie można utworzyć blokady %1").arg(settingsLockName);
+        return FileFailure{FileFailure::CannotWrite, QStringLiteral("nie można zapisać plików %1 i %2 (%3)")
+                                                         .arg(numbersFileName, listsFileName, reason)};
+    }
+    const std::optional<QString> error = writeFiles(
+        {{folder + numbersFileName, encodeNumbers(settings)}, {folder + listsFileName, encodeLists(lists)}});
+    if (!error)
+        return std::nullopt;
+    return FileFailure{
+        FileFailure::CannotWrite,
+        QStringLiteral("nie można zapisać plików %1 i %2 (%3)").arg(numbersFileName, listsFileName, *error)};
+}
+
 QStringList splitListText(QStringView text)
 {
     QStringList entries;
-    QString entry;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r') {
-            entries.append(entry);
-            entry.clear();
-            ++i; // the character after a CR belongs to the line break, whatever it is
-        } else {
-            entry += text[i];
-        }
+    qsizetype start = 0;
+    for (qsizetype cr = text.indexOf(u'\r'); cr >= 0; cr = text.indexOf(u'\r', start)) {
+        entries.append(text.sliced(start, cr - start).toString());
+        // The character after a CR belongs to the line break, whatever it is.
+        start = std::min(cr + 2, text.size());
     }
-    entries.append(entry);
+    entries.append(text.sliced(start).toString());
     return entries;
 }
 

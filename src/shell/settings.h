@@ -5,9 +5,9 @@
 // machine list text and the ink list text as two quoted fields whose line breaks stand in the
 // file as they are. Both are Windows-1250 text ended by CR LF, and numbers are written with a
 // point whatever the locale. The workspace reads the files when a window that shows settings is
-// created; the settings window reads them when it is created and writes them on OK. Writing goes
-// through a temporary file that replaces the old one only when complete, so a failed write never
-// leaves a settings file truncated.
+// created; the settings window reads them when it is created and writes both on OK, as one pair
+// through the program's file writer, so a failed write never leaves a settings file truncated
+// nor the two files from different confirmations.
 
 #include <QByteArray>
 #include <QString>
@@ -93,6 +93,18 @@ ListsRead readListsFile(const QString &folder);
 
 std::optional<FileFailure> writeNumbersFile(const QString &folder, const Settings &settings);
 std::optional<FileFailure> writeListsFile(const QString &folder, const ListTexts &lists);
+
+/// The advisory lock that two copies of the program take around writing the settings files,
+/// in the folder of the files, and how long one waits for the other.
+inline const QString settingsLockName = QStringLiteral("ustawts.lock");
+inline constexpr int settingsLockWaitMs = 2000;
+
+/// Writes both settings files of `folder` as one pair: both are complete on disk before either
+/// replaces its old file, and under the lock, so that two copies of the program confirming
+/// their settings at once leave the numbers and the lists of the same one. When the lock
+/// cannot be had in time, or either file cannot be written, neither file changes.
+std::optional<FileFailure> writeSettingsFiles(const QString &folder, const Settings &settings,
+                                              const ListTexts &lists);
 
 /// The entries of a list text: a CR ends an entry and the one character after it is skipped,
 /// whatever it is; the entry after the last CR is always added, even when empty. So "" gives

@@ -200,7 +200,13 @@ void frmcfg::confirm()
         values[i] = *value;
     }
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const bool inRange = i < 2 ? values[i] > 0 && values[i] < 100 : values[i] > 0;
+        // The range applies to the value as it comes back: stored with 15 significant digits,
+        // and shown in this field and in the captions as its plain number text. That text has
+        // an exponent below 0,00001 and from 10^15 up, which no field accepts, so such values
+        // are out of range too: whatever OK takes, it takes again.
+        const std::optional<double> back =
+            parseNumber(plainNumber(values[i], m_workspace.numbers()), m_workspace.numbers());
+        const bool inRange = back && (i < 2 ? *back > 0 && *back < 100 : *back > 0);
         if (!inRange) {
             dialogs.message(this, warningTitle, messages[i]);
             return;
@@ -227,11 +233,7 @@ void frmcfg::confirm()
     // settings files again; the values of the fields stay the ones to write and apply.
     m_workspace.setSettings(stored);
 
-    // The user's configuration folder is made on the first save; when it cannot be made the
-    // writes below fail and say so.
-    QDir().mkpath(m_workspace.settingsFolder());
-    if (writeNumbersFile(m_workspace.settingsFolder(), stored) ||
-        writeListsFile(m_workspace.settingsFolder(), lists)) {
+    if (writeSettingsFiles(m_workspace.settingsFolder(), stored, lists)) {
         dialogs.message(this, warningTitle, QStringLiteral("Zła wprowadzona wartość"));
         return;
     }

@@ -209,9 +209,10 @@ void tst_SettingsWindow::aFailedWriteKeepsTheWindowOpen()
                  (QList<ShownMessage>{{QStringLiteral("Uwaga"), QStringLiteral("Zła wprowadzona wartość")}}));
         QVERIFY(window->isVisible());
     });
-    // What the earlier steps did stays done: the value is stored, the first file written.
+    // What the earlier steps did stays done: the value is stored. The two files are written
+    // as a pair, so the first keeps its old bytes too.
     QCOMPARE(workspace().settings().pole1, 50.0);
-    QCOMPARE(m_fixture->readFile(numbersFileName), QByteArray("50,80,22,22,3.5,1\r\n"));
+    QCOMPARE(m_fixture->readFile(numbersFileName), QByteArray("40,80,22,22,3.5,1\r\n"));
 }
 
 void tst_SettingsWindow::okRecreatesAClosedToneWindowWithTheNewValues()

@@ -1,0 +1,152 @@
+// How opening the windows that show the machine and ink lists grows with the size of
+// "ustawts2.cfg". Each case writes a lists file and opens, from nothing, the tone values
+// window (its creation reads the settings files, which creates the measures and paper windows
+// too, each reading them again, and fills the two lists) and the settings window (read into
+// its fields), each shown and painted once. The figures printed are ratios
+// to an empty lists file; the times beside them depend on the machine and only explain them.
+
+#include "app/calculators.h"
+#include "shell/filewriter.h"
+#include "shell/settings.h"
+#include "shell/settingswindow.h"
+#include "shell/workspace.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace tiskal;
+
+namespace {
+
+struct Case
+{
+    const char *name;
+    ListTexts lists;
+};
+
+// The median over a few rounds of the time of one run, in milliseconds.
+double millisecondsPerRun(const std::function<void()> &run)
+{
+    run();
+    QElapsedTimer clock;
+    std::vector<double> rounds;
+    for (int round = 0; round < 3; ++round) {
+        clock.start();
+        run();
+        rounds.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    std::sort(rounds.begin(), rounds.end());
+    return rounds.at(rounds.size() / 2);
+}
+
+void settle()
+{
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+struct Run
+{
+    double tone = 0;     // milliseconds
+    double settings = 0; // milliseconds
+    int machines = 0;    // entries in the tone values window's machine list
+};
+
+Run openWindows(const Case &lists, const QString &folder)
+{
+    if (const auto failure = writeFile(folder + listsFileName, encodeLists(lists.lists)))
+        qFatal("cannot write the lists file: %s", qPrintable(*failure));
+    Workspace workspace(folder, QLocale(QLocale::Polish, QLocale::Poland));
+    registerCalculators(workspace);
+    Run result;
+    result.tone = millisecondsPerRun([&] {
+        workspace.closeAll();
+        settle();
+        workspace.open(Calculator::Tone);
+        (void)workspace.window(Calculator::Tone)->grab();
+    });
+    result.machines =
+        workspace.window(Calculator::Tone)->findChild<QComboBox *>(QStringLiteral("cbomaszyna"))->count();
+    result.settings = millisecondsPerRun([&] {
+        frmcfg::Creation creation = frmcfg::create(workspace);
+        if (!creation.window)
+            qFatal("cannot create the settings window: %s", qPrintable(creation.failure->description));
+        creation.window->show();
+        (void)creation.window->grab();
+    });
+    workspace.closeAll();
+    settle();
+    return result;
+}
+
+QString repeated(const QString &entry, int count)
+{
+    QString text;
+    text.reserve((entry.size() + 2) * count);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += QStringLiteral("\r\n");
+        text += entry;
+    }
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Offscreen unless a platform is asked for: nothing is shown.
+    std::vector<char *> arguments(argv, argv + argc);
+    const bool platformGiven = std::any_of(arguments.begin(), arguments.end(), [](const char *argument) {
+        return qstrcmp(argument, "-platform") == 0;
+    });
+    char platformOption[] = "-platform";
+    char offscreen[] = "offscreen";
+    if (!platformGiven) {
+        arguments.push_back(platformOption);
+        arguments.push_back(offscreen);
+    }
+    int count = int(arguments.size());
+    QApplication application(count, arguments.data());
+    // The offscreen platform says at every showing what it cannot do; that is no news here.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+
+    constexpr int tenMegabytes = 10 * 1000 * 1000;
+    const std::vector<Case> cases = {
+        {"empty lists", {QString(), QString()}},
+        {"the default lists", ListTexts::defaults()},
+        {"one 10 MB name", {QString(tenMegabytes, u'm'), QStringLiteral("farba")}},
+        {"a million names, 10 MB",
+         {repeated(QStringLiteral("maszyna"), tenMegabytes / 10), QStringLiteral("farba")}},
+        {"two lists of 5 MB",
+         {repeated(QStringLiteral("maszyna"), tenMegabytes / 20),
+          repeated(QStringLiteral("farba-09"), tenMegabytes / 20)}},
+    };
+
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    std::vector<Run> runs;
+    for (const Case &lists : cases)
+        runs.push_back(openWindows(lists, folder));
+
+    std::printf("Opening the windows that show the lists, by size of %s\n\n", qPrintable(listsFileName));
+    std::printf("%-24s %10s %14s %14s %10s %10s\n", "case", "machines", "tone values", "settings", "ratio",
+                "ratio");
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        std::printf("%-24s %10d %11.1f ms %11.1f ms %10.1f %10.1f\n", cases.at(i).name, runs.at(i).machines,
+                    runs.at(i).tone, runs.at(i).settings, runs.at(i).tone / runs.front().tone,
+                    runs.at(i).settings / runs.front().settings);
+    std::printf("\nThe ratios are to the empty lists file. A 10 MB file should open either window in\n"
+                "under 0,5 s; the times above say how far that is on this machine.\n");
+    return 0;
+}
