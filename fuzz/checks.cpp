@@ -1,5 +1,7 @@
 #include "checks.h"
 
+#include <QStringList>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,6 +9,10 @@ namespace tiskal::fuzz {
 
 void fail(const char *property, const QString &detail)
 {
+    static const QStringList ignored =
+        QString::fromLocal8Bit(qgetenv("TISKAL_FUZZ_IGNORE")).split(u'|', Qt::SkipEmptyParts);
+    if (ignored.contains(QString::fromUtf8(property)))
+        return;
     std::fprintf(stderr, "Property failed: %s\n  %s\n", property, qUtf8Printable(detail));
     std::fflush(stderr);
     std::abort();

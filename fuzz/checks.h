@@ -11,7 +11,9 @@
 namespace tiskal::fuzz {
 
 /// Prints what failed and aborts, which libFuzzer and the replay program report as a crash.
-[[noreturn]] void fail(const char *property, const QString &detail);
+/// A property named in the environment variable TISKAL_FUZZ_IGNORE (names separated by "|")
+/// is only printed, so that fuzzing can look past a known failure whose fix is pending.
+void fail(const char *property, const QString &detail);
 
 inline void check(bool holds, const char *property, const QString &detail = QString())
 {

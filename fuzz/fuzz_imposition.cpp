@@ -16,11 +16,11 @@ namespace {
 // Pieces and sheets are typed in decimals, so a whole number of pieces in decimals may come
 // out a hair short or long in binary. Counted pieces fit when they overrun their side by no
 // more than a rounding error; the grid is maximal when one more row would overrun it by more
-// than a few units in the last place.
+// than a few units in the last place of the side.
 constexpr double fitTolerance = 1e-9;
-constexpr double maximalTolerance = 1e-14;
-// Beyond this a count plus one is the count itself in doubles.
-constexpr double countLimit = 1e15;
+constexpr double maximalUlps = 2;
+// Beyond this, counts are past what decimals typed by hand can tell apart from rounding.
+constexpr double countLimit = 1e12;
 
 bool fitsIn(double count, double piece, double side)
 {
@@ -29,10 +29,12 @@ bool fitsIn(double count, double piece, double side)
 
 bool oneMoreFits(double count, double piece, double side)
 {
-    return (count + 1) * piece <= side + std::fabs(side) * maximalTolerance;
+    const double ulp = std::nextafter(side, HUGE_VAL) - side;
+    return (count + 1) * piece <= side + maximalUlps * ulp;
 }
 
-void checkGrid(const BoxGrid &grid, double rows, double columns, const QSizeF &area, const QString &detail)
+void checkGrid(const BoxGrid &grid, double rows, double columns, const QSizeF &area, double boxesAcross,
+               const QString &detail)
 {
     if (rows >= 1e9 || columns >= 1e9)
         return;
@@ -40,12 +42,13 @@ void checkGrid(const BoxGrid &grid, double rows, double columns, const QSizeF &a
           "the drawing shows the counted pieces", detail);
     if (grid.isEmpty())
         return;
-    // Each box is rounded to whole twips, by at most half a twip.
-    check(grid.origin.x() + grid.box.width() * double(columns) <=
-              area.width() * (1 + 1e-6) + 0.5 * double(columns) + 1,
+    // Each box is rounded to whole twips, by at most half a twip, and the strip of turned pieces
+    // starts after the main grid's boxes: the drawing may overrun the area by half a twip for
+    // every box across it.
+    const double slack = 0.5 * boxesAcross + 1;
+    check(grid.origin.x() + grid.box.width() * double(columns) <= area.width() * (1 + 1e-6) + slack,
           "the drawn pieces stay within the area's width", detail);
-    check(grid.origin.y() + grid.box.height() * double(rows) <=
-              area.height() * (1 + 1e-6) + 0.5 * double(rows) + 1,
+    check(grid.origin.y() + grid.box.height() * double(rows) <= area.height() * (1 + 1e-6) + slack,
           "the drawn pieces stay within the area's height", detail);
 }
 
@@ -115,13 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double Ps = input.uzytekSz;
     const double Pl = input.uzytekWs;
     const PieceCount &k = result.count;
+    const auto exact = [](double value) { return QString::number(value, 'g', 17); };
     const QString detail =
-        finalFormat + QStringLiteral(", usable %1 × %2, counts %3 × %4 + %5 × %6, orientation %7")
-                          .arg(plainNumber(Us, format), plainNumber(Ul, format))
-                          .arg(k.n)
-                          .arg(k.m)
-                          .arg(k.c)
-                          .arg(k.r)
+        finalFormat + QStringLiteral(", piece %1 × %2, usable %3 × %4, counts %5 × %6 + %7 × %8, orientation %9")
+                          .arg(exact(Ps), exact(Pl), exact(Us), exact(Ul), exact(k.n), exact(k.m), exact(k.c),
+                               exact(k.r))
                           .arg(int(result.orientation));
     // Across the short side and along the long side: the main grid's piece sides, then the
     // turned strip's.
@@ -130,10 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double alongMain = longToLong ? Pl : Ps;
     check(fitsIn(k.n, acrossMain, Us) && fitsIn(k.m, alongMain, Ul), "the main grid fits the usable area",
           detail);
-    if (longToLong)
+    if (k.extra() > 0 && longToLong)
         check(fitsIn(k.c, Ps, Ul - k.m * Pl) && fitsIn(k.r, Pl, Us), "the turned strip fits beside the grid",
               detail);
-    else
+    else if (k.extra() > 0)
         check(fitsIn(k.r, Ps, Us - k.n * Pl) && fitsIn(k.c, Pl, Ul), "the turned strip fits below the grid",
               detail);
     if (k.n < countLimit && k.m < countLimit)
@@ -146,7 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     check(result.area.has_value(), "a computed imposition sizes its area");
     const QSizeF area = result.area->size;
-    checkGrid(result.layout.main, k.n, k.m, area, detail);
-    checkGrid(result.layout.extra, k.r, k.c, area, detail);
+    const double boxesAcross = k.n + k.m + k.c + k.r;
+    checkGrid(result.layout.main, k.n, k.m, area, boxesAcross, detail);
+    checkGrid(result.layout.extra, k.r, k.c, area, boxesAcross, detail);
     return 0;
 }

@@ -79,15 +79,20 @@ void checkPatterns(double value, const NumberFormat &format)
         const QString shown = formatPattern(value, pattern.text, format);
         const QString detail = QStringLiteral("%1 with \"%2\" gives \"%3\"")
                                    .arg(plainNumber(value, format), pattern.text.toString(), shown);
+        const double scaled = value * pattern.scale;
+        if (!std::isfinite(scaled)) {
+            check(shown == noValue, "a value scaled beyond a double shows \"-\"", detail);
+            continue;
+        }
         check(showsValue(shown), "a display pattern shows a value", detail);
         QString number = shown;
         if (number.startsWith(u'+'))
             number.remove(0, 1);
         const std::optional<double> back = shownNumber(number, pattern.suffix, format);
-        check(back.has_value(), "a display pattern's text is a number", detail);
-        const double scaled = value * pattern.scale;
-        if (!std::isfinite(scaled))
+        // Rounded to 15 digits, the largest doubles show a number just beyond the largest.
+        if (!back && std::fabs(scaled) > 1.797693134862315e308)
             continue;
+        check(back.has_value(), "a display pattern's text is a number", detail);
         const double halfUnit = 0.5 * std::pow(10.0, -pattern.decimals);
         check(std::fabs(*back - scaled) <= halfUnit * (1 + 1e-9) + std::fabs(scaled) * 1e-14,
               "a display pattern rounds at its last decimal place", detail);

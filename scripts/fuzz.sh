@@ -41,8 +41,12 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTISKAL_FUZZ=ON -DTISKAL_BUILD_TE
 cmake --build build-fuzz -j"$(nproc)" --target tiskal_fuzz_targets
 
 if [ "$mode" = ci ]; then
-    # Each target is a test of the fuzz build: -runs=RUNS from its seeds, new inputs kept in
-    # the build folder only.
+    # Each target is a test of the fuzz build: -runs=RUNS from its seeds, new inputs kept in a
+    # scratch folder that starts empty, so every bounded run does the same amount of work.
+    rm -rf build-fuzz/fuzz/scratch
+    for seeds in fuzz/corpus/*/; do
+        mkdir -p "build-fuzz/fuzz/scratch/$(basename "$seeds")"
+    done
     ctest --test-dir build-fuzz --output-on-failure -j"$(nproc)"
     exit
 fi
