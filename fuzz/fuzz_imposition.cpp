@@ -120,10 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const PieceCount &k = result.count;
     const auto exact = [](double value) { return QString::number(value, 'g', 17); };
     const QString detail =
-        finalFormat + QStringLiteral(", piece %1 × %2, usable %3 × %4, counts %5 × %6 + %7 × %8, orientation %9")
-                          .arg(exact(Ps), exact(Pl), exact(Us), exact(Ul), exact(k.n), exact(k.m), exact(k.c),
-                               exact(k.r))
-                          .arg(int(result.orientation));
+        finalFormat +
+        QStringLiteral(", piece %1 × %2, usable %3 × %4, counts %5 × %6 + %7 × %8, orientation %9")
+            .arg(exact(Ps), exact(Pl), exact(Us), exact(Ul), exact(k.n), exact(k.m), exact(k.c), exact(k.r))
+            .arg(int(result.orientation));
     // Across the short side and along the long side: the main grid's piece sides, then the
     // turned strip's.
     const bool longToLong = result.orientation == Orientation::LongToLong;

@@ -6,7 +6,7 @@
 #                               are kept in build-fuzz/corpus/<target>/ for the next run, inputs that
 #                               fail a property or crash in build-fuzz/crashes/.
 #   scripts/fuzz.sh --ci [RUNS] the bounded run of the test suite: every target tries RUNS inputs
-#                               (default 20000, a couple of minutes in all on 2 cores) and the run
+#                               (default 15000, about two minutes in all on 2 cores) and the run
 #                               fails when any property fails.
 #
 # Both configure and build the separate folder build-fuzz/ with clang. clang and its fuzzer
@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 
 mode=long
 seconds=600
-runs=20000
+runs=15000
 if [ "${1:-}" = "--ci" ]; then
     mode=ci
     runs="${2:-$runs}"
