@@ -298,7 +298,7 @@ void frmjedn::obliczSkan()
     const ScanInput input{
         txtSzer->text(),     txtWys->text(),
         txtRozd->text(),     cboBit->currentText(),
-        txtCena->text(),     optMm->isChecked() ? PriceUnit::SquareCentimetre : PriceUnit::Megabyte,
+        txtCena->text(),     optMm->isChecked() ? ScanPriceUnit::SquareCentimetre : ScanPriceUnit::Megabyte,
         chkvat->isChecked(), m_workspace.settings().vatNaswietl,
     };
     const ScanResult result = tiskal::obliczSkan(input, m_workspace.numbers());

@@ -13,9 +13,12 @@ constexpr double millimetresPerInch = 25.4;
 constexpr double bytesPerKilobyte = 1024;
 constexpr double kilobytesPerMegabyte = 1000;
 
+// A negative price is no price, as with the paper price: a negative width or height per cm², or
+// a negative VAT rate from a hand-edited settings file. The value is tested, not its display,
+// so a price that would show as "-0,00 zł" is none either.
 QString priceText(std::optional<double> price, const NumberFormat &format)
 {
-    return price ? formatPattern(*price, pricePattern, format) : noValue;
+    return price && *price >= 0 ? formatPattern(*price, pricePattern, format) : noValue;
 }
 
 // The net price as the label shows it, which is what VAT is added to: rounded to whole
@@ -78,7 +81,7 @@ ScanResult obliczSkan(const ScanInput &input, const NumberFormat &format)
         result.lblCena = noValue;
         return result;
     }
-    if (input.unit == PriceUnit::Megabyte)
+    if (input.unit == ScanPriceUnit::Megabyte)
         result.lblCena = priceText(finiteValue(*c * (*size / kilobytesPerMegabyte)), format);
     else
         result.lblCena = priceText(finiteValue(*c * (*h * *w / 100)), format);

@@ -2,8 +2,8 @@
 // The size and price of a scan: from the artwork's width and height in millimetres, the
 // resolution in pixels per inch and the colour type, obliczSkan() gives the file size (in KB
 // below 1000 KB, otherwise in MB of 1000 KB) and the price at a price per megabyte or per
-// square centimetre, with VAT on the net price as shown. The window reads its fields into a
-// ScanInput and writes the ScanResult into its two result labels.
+// square centimetre, with VAT on the net price as shown; a negative price shows "-". The window
+// reads its fields into a ScanInput and writes the ScanResult into its two result labels.
 
 #include "shell/numbers.h"
 
@@ -29,7 +29,8 @@ inline constexpr int cmykEntry = 6;
 /// The bits per pixel of the type whose entry reads `text`; 0 for a text that is no entry.
 int bitsPerPixel(QStringView text);
 
-enum class PriceUnit { Megabyte, SquareCentimetre };
+/// What the scan price is per ("1Mb" or "1cm²"); the paper's price units are PriceUnit.
+enum class ScanPriceUnit { Megabyte, SquareCentimetre };
 
 struct ScanInput
 {
@@ -38,7 +39,7 @@ struct ScanInput
     QString txtRozd; // resolution, pixels per inch
     QString cboBit;  // the text of the selected colour type
     QString txtCena; // price per unit, złoty
-    PriceUnit unit = PriceUnit::Megabyte;
+    ScanPriceUnit unit = ScanPriceUnit::Megabyte;
     bool chkvat = false;
     std::optional<double> vatNaswietl; // percent; unset until the settings were read
 };

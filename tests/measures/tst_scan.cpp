@@ -4,7 +4,7 @@
 
 using namespace tiskal;
 
-Q_DECLARE_METATYPE(PriceUnit)
+Q_DECLARE_METATYPE(ScanPriceUnit)
 
 namespace {
 
@@ -18,7 +18,7 @@ ScanInput a4(const QString &type = QStringLiteral("CMYK"))
             QStringLiteral("300"),
             type,
             QStringLiteral("3,5"),
-            PriceUnit::Megabyte,
+            ScanPriceUnit::Megabyte,
             false,
             22.0};
 }
@@ -35,20 +35,21 @@ private Q_SLOTS:
     void bitsComeFromTheEntryText_data();
     void bitsComeFromTheEntryText();
     void anUnreadVatRateGivesNoGrossPrice();
+    void aVatRateBelowMinusHundredPercentGivesNoGrossPrice();
 };
 
 void tst_Scan::sizeAndPrice_data()
 {
     QTest::addColumn<QStringList>("sizeTypeResolution"); // width, height, resolution, type
     QTest::addColumn<QString>("price");
-    QTest::addColumn<PriceUnit>("unit");
+    QTest::addColumn<ScanPriceUnit>("unit");
     QTest::addColumn<bool>("vat");
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("cost");
 
     const QStringList a4 = {"210", "297", "300", "CMYK"};
-    const auto mb = PriceUnit::Megabyte;
-    const auto cm2 = PriceUnit::SquareCentimetre;
+    const auto mb = ScanPriceUnit::Megabyte;
+    const auto cm2 = ScanPriceUnit::SquareCentimetre;
 
     QTest::newRow("A4 at 300 ppi CMYK per Mb") << a4 << "3,5" << mb << false << "33,99 MB"
                                                << "118,95 zł";
@@ -105,6 +106,15 @@ void tst_Scan::sizeAndPrice_data()
                                                      << "-";
     QTest::newRow("an empty price keeps the size") << a4 << "" << cm2 << true << "33,99 MB"
                                                    << "-";
+    QTest::newRow("a negative width per cm² gives a negative price, which is none")
+        << QStringList{"-10", "10", "0", "CMYK"} << "3,5" << cm2 << false << "0,00 MB"
+        << "-";
+    QTest::newRow("a negative area below a grosz per cm² is no price either")
+        << QStringList{"-0,01", "10", "0", "CMYK"} << "3,5" << cm2 << false << "0,00 MB"
+        << "-";
+    QTest::newRow("a negative width and height per cm² give a positive price")
+        << QStringList{"-10", "-10", "300", "CMYK"} << "3,5" << cm2 << false << "54 KB"
+        << "3,50 zł";
     QTest::newRow("a price beyond a double shows no price, also with VAT")
         << a4 << u'1' + QString(307, u'0') << mb << true << "33,99 MB"
         << "-";
@@ -114,7 +124,7 @@ void tst_Scan::sizeAndPrice()
 {
     QFETCH(QStringList, sizeTypeResolution);
     QFETCH(QString, price);
-    QFETCH(PriceUnit, unit);
+    QFETCH(ScanPriceUnit, unit);
     QFETCH(bool, vat);
     QFETCH(QString, size);
     QFETCH(QString, cost);
@@ -161,6 +171,16 @@ void tst_Scan::anUnreadVatRateGivesNoGrossPrice()
     QCOMPARE(obliczSkan(input, polish), (ScanResult{QStringLiteral("33,99 MB"), noValue}));
     input.vatNaswietl = 8.0;
     QCOMPARE(obliczSkan(input, polish).lblCena, QStringLiteral("128,47 zł"));
+}
+
+void tst_Scan::aVatRateBelowMinusHundredPercentGivesNoGrossPrice()
+{
+    ScanInput input = a4();
+    input.chkvat = true;
+    input.vatNaswietl = -150.0; // only a hand-edited settings file holds such a rate
+    QCOMPARE(obliczSkan(input, polish), (ScanResult{QStringLiteral("33,99 MB"), noValue}));
+    input.vatNaswietl = -100.0;
+    QCOMPARE(obliczSkan(input, polish).lblCena, QStringLiteral("0,00 zł"));
 }
 
 QTEST_APPLESS_MAIN(tst_Scan)

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Fuzzes Tiskal's computations with libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer.
+#
+#   scripts/fuzz.sh [SECONDS]   runs every fuzz target for SECONDS (default 600), one after the
+#                               other, starting from the seeds in fuzz/corpus/<target>/. New inputs
+#                               are kept in build-fuzz/corpus/<target>/ for the next run, inputs that
+#                               fail a property or crash in build-fuzz/crashes/.
+#   scripts/fuzz.sh --ci [RUNS] the bounded run of the test suite: every target tries RUNS inputs
+#                               (default 15000, about two minutes in all on 2 cores) and the run
+#                               fails when any property fails.
+#
+# Both configure and build the separate folder build-fuzz/ with clang. clang and its fuzzer
+# runtime are installed, when missing, through scripts/setup.sh like every other package.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=long
+seconds=600
+runs=15000
+if [ "${1:-}" = "--ci" ]; then
+    mode=ci
+    runs="${2:-$runs}"
+elif [ -n "${1:-}" ]; then
+    seconds="$1"
+fi
+case "$seconds$runs" in
+*[!0-9]* | '') echo "usage: $0 [SECONDS] | --ci [RUNS]" >&2; exit 2 ;;
+esac
+
+runtime="$(ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a 2>/dev/null | head -n1 || true)"
+if ! command -v clang++ >/dev/null 2>&1 || [ -z "$runtime" ]; then
+    ./scripts/setup.sh clang libclang-rt-14-dev
+fi
+
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTISKAL_FUZZ=ON -DTISKAL_BUILD_TESTS=OFF -DTISKAL_BUILD_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTISKAL_FUZZ_RUNS="$runs" "${launcher[@]}" >/dev/null
+cmake --build build-fuzz -j"$(nproc)" --target tiskal_fuzz_targets
+
+if [ "$mode" = ci ]; then
+    # Each target is a test of the fuzz build: -runs=RUNS from its seeds, new inputs kept in a
+    # scratch folder that starts empty, so every bounded run does the same amount of work.
+    rm -rf build-fuzz/fuzz/scratch
+    for seeds in fuzz/corpus/*/; do
+        mkdir -p "build-fuzz/fuzz/scratch/$(basename "$seeds")"
+    done
+    ctest --test-dir build-fuzz --output-on-failure -j"$(nproc)"
+    exit
+fi
+
+mkdir -p build-fuzz/crashes
+failed=()
+for seeds in fuzz/corpus/*/; do
+    name="$(basename "$seeds")"
+    mkdir -p "build-fuzz/corpus/$name"
+    echo "== fuzz_$name for ${seconds}s"
+    if ! "build-fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len=4096 -dict=fuzz/tiskal.dict \
+        -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$name-" \
+        "build-fuzz/corpus/$name" "$seeds"; then
+        failed+=("$name")
+    fi
+done
+echo
+echo "New inputs: build-fuzz/corpus/<target>/ (to add the useful ones to the seeds:"
+echo "  build-fuzz/fuzz/fuzz_<target> -merge=1 fuzz/corpus/<target> build-fuzz/corpus/<target>)"
+if ((${#failed[@]} > 0)); then
+    echo "Failed: ${failed[*]}; the inputs are in build-fuzz/crashes/" >&2
+    exit 1
+fi
