@@ -75,8 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (!piece)
         return 0;
-    check(showsValue(piece->shortText) && showsValue(piece->longText), "the piece labels show values",
-          finalFormat);
+    // A side that plain number text can only write with an exponent shows "-" and clears the
+    // results; any other piece shows its sides.
+    const bool cleared = piece->shortText == u"-" && piece->longText == u"-" && piece->shortSide == 0 &&
+                         piece->longSide == 0;
+    check(cleared || (showsValue(piece->shortText) && showsValue(piece->longText)),
+          "the piece labels show values, or \"-\" in both", finalFormat);
     check(piece->shortSide <= piece->longSide, "the piece's short side comes first", finalFormat);
 
     // The sheet: a row of a series or a custom format as typed.
@@ -104,6 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     input.longToLong = in.flag();
     input.matched = in.flag();
     input.oneDirection = in.flag();
+    input.bleed = in.flag() ? QString() : in.text();
+    input.gutter = in.flag() ? QString() : in.text();
 
     const Imposition result = liczUzytki(input, format);
     const ImpositionTexts &t = result.texts;
@@ -113,10 +119,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (result.end != ImpositionEnd::Computed)
         return 0;
 
-    const double Us = input.arkuszSz - parseNumber(input.marginShort, format).value_or(0);
-    const double Ul = input.arkuszWs - parseNumber(input.marginLong, format).value_or(0);
-    const double Ps = input.uzytekSz;
-    const double Pl = input.uzytekWs;
+    // Bleed b and gutter g count as a piece enlarged by 2b + g on a usable area enlarged by g.
+    const double b = bleedOrGutter(input.bleed, format).value_or(0);
+    const double g = bleedOrGutter(input.gutter, format).value_or(0);
+    const double Us = input.arkuszSz - parseNumber(input.marginShort, format).value_or(0) + g;
+    const double Ul = input.arkuszWs - parseNumber(input.marginLong, format).value_or(0) + g;
+    const double Ps = input.uzytekSz + 2 * b + g;
+    const double Pl = input.uzytekWs + 2 * b + g;
     const PieceCount &k = result.count;
     const auto exact = [](double value) { return QString::number(value, 'g', 17); };
     const QString detail =

@@ -1,6 +1,5 @@
 #include "shell/filewriter.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -252,9 +251,6 @@ std::optional<QString> writeFiles(const QList<FileContent> &files)
     };
 
     for (const FileContent &content : files) {
-        // The program's own folders (the user's settings folder) exist only from their first
-        // save on; a folder that cannot be made fails below like any other missing folder.
-        QDir().mkpath(QFileInfo(content.path).absolutePath());
         Pending file{targetOf(content.path), {}, {}, false};
         if (file.target.error)
             return fail(file.target.error);

@@ -26,8 +26,8 @@ struct FileContent
 
 /// Writes each file's whole content to a temporary file in its folder, and only when all of
 /// them are complete puts them in place of the old files. On any failure the old files keep
-/// their bytes and no temporary file is left behind. A missing folder is made first. A replaced file's permissions (and, where
-/// allowed, its owner) carry over to the new one; a new file gets 0666 less the umask. A path
+/// their bytes and no temporary file is left behind. A replaced file's permissions
+/// (and, where allowed, its owner) carry over to the new one; a new file gets 0666 less the umask. A path
 /// that is a symbolic link writes the file it points to. Returns the system's description of a
 /// failure, or nothing when every file was written.
 std::optional<QString> writeFiles(const QList<FileContent> &files);

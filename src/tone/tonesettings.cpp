@@ -2,7 +2,9 @@
 
 #include "shell/filewriter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QSettings>
 
@@ -194,6 +196,8 @@ std::optional<QString> writeToneSettings(const QString &iniPath, const ToneSetti
             return file.errorString();
         file.close();
     }
+    // The user's settings folder exists only from the first save on.
+    QDir().mkpath(QFileInfo(iniPath).absolutePath());
     return writeFile(iniPath, withToneSettings(existing, settings));
 }
 
