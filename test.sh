@@ -1,8 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tiskal and runs the whole test suite (the window tests on
-# Qt's offscreen platform, so no display is needed).
+# Qt's offscreen platform, so no display is needed), then proves its robustness: a bounded
+# fuzzing run of every computation and the whole suite once more under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/setup.sh desktop-file-utils appstream
-cd build
-ctest --output-on-failure -j"$(nproc)"
+# The validators for the installed desktop files, and clang with its fuzzer runtime.
+./scripts/setup.sh desktop-file-utils appstream clang libclang-rt-14-dev
+ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# --- Bounded fuzzing --------------------------------------------------------------------------
+# Every fuzz target, built with clang in build-fuzz/, tries a fixed number of inputs from its
+# seeds under AddressSanitizer and UndefinedBehaviorSanitizer; a failed property fails the run.
+./scripts/fuzz.sh --ci
+
+# --- Sanitizer build --------------------------------------------------------------------------
+# The whole suite once more, built in build-asan/ with AddressSanitizer and
+# UndefinedBehaviorSanitizer (no benchmarks). Any sanitizer report fails its test; the monkey
+# test (tests/app) drives the whole program there with 5000 random actions.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTISKAL_SANITIZE=ON -DTISKAL_BUILD_BENCH=OFF \
+    "${launcher[@]}" >/dev/null
+cmake --build build-asan -j"$(nproc)"
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
