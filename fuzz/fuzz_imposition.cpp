@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     // A side that plain number text can only write with an exponent shows "-" and clears the
     // results; any other piece shows its sides.
-    const bool cleared = piece->shortText == u"-" && piece->longText == u"-" && piece->shortSide == 0 &&
-                         piece->longSide == 0;
+    const bool cleared =
+        piece->shortText == u"-" && piece->longText == u"-" && piece->shortSide == 0 && piece->longSide == 0;
     check(cleared || (showsValue(piece->shortText) && showsValue(piece->longText)),
           "the piece labels show values, or \"-\" in both", finalFormat);
     check(piece->shortSide <= piece->longSide, "the piece's short side comes first", finalFormat);
