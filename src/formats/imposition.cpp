@@ -286,10 +286,12 @@ Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers)
     }
     result.orientation = orientation;
 
-    // A side equal to the usable side fits, counted as the pieces are.
+    // A side equal to the usable side fits, counted as the pieces are. One piece needs no
+    // gutter, so the test is on the real values: with the gutter added to both sides, a gutter
+    // far larger than the sheet would swallow the difference and let any piece fit.
     const auto holds = [](double usable, double side) { return timesFitting(usable, side) >= 1; };
-    const bool fits = orientation == Orientation::LongToLong ? holds(Ugs, Pgs) && holds(Ugl, Pgl)
-                                                             : holds(Ugs, Pgl) && holds(Ugl, Pgs);
+    const bool fits = orientation == Orientation::LongToLong ? holds(Us, Pbs) && holds(Ul, Pbl)
+                                                             : holds(Us, Pbl) && holds(Ul, Pbs);
     if (!fits) {
         result.end = ImpositionEnd::DoesNotFit;
         result.warning = true;
