@@ -53,9 +53,9 @@ void sendPendingResize(QWidget *widget)
 // Puts a list text into a list field. A list field lays out its whole document anew whenever
 // its width changes, the first showing included; so it gets its final size while still empty,
 // and a list of a million entries is not gone through again at the showing. A line is shaped
-// whole when it is laid out, and by default shaped again for the caret and for every painting:
-// the first line, the one shown at the opening, keeps its shaped glyphs, so that one name of
-// megabytes is shaped once rather than three times.
+// whole whenever it is laid out, and by default shaped once more for every painting: the first
+// line, the one shown at the opening, keeps its shaped glyphs (memory of the order of what
+// shaping it takes anyway), so that a name of megabytes is not shaped again at each painting.
 void setListField(QPlainTextEdit *field, const QString &listText)
 {
     sendPendingResize(field);
