@@ -4,6 +4,7 @@
 #include "shell/workspace.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <array>
@@ -34,6 +38,30 @@ QString editToListText(const QPlainTextEdit *edit)
 {
     QString text = edit->toPlainText();
     return text.replace(u'\n', QStringLiteral("\r\n"));
+}
+
+// Delivers the resize event that a hidden widget keeps until it is first shown.
+void sendPendingResize(QWidget *widget)
+{
+    if (!widget->testAttribute(Qt::WA_PendingResizeEvent))
+        return;
+    QResizeEvent resize(widget->size(), QSize());
+    QCoreApplication::sendEvent(widget, &resize);
+    widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+}
+
+// Puts a list text into a list field. A list field lays out its whole document anew whenever
+// its width changes, the first showing included; so it gets its final size while still empty,
+// and a list of a million entries is not gone through again at the showing. A line is shaped
+// whole whenever it is laid out, and by default shaped once more for every painting: the first
+// line, the one shown at the opening, keeps its shaped glyphs (memory of the order of what
+// shaping it takes anyway), so that a name of megabytes is not shaped again at each painting.
+void setListField(QPlainTextEdit *field, const QString &listText)
+{
+    sendPendingResize(field);
+    sendPendingResize(field->viewport());
+    field->setPlainText(listTextToEdit(listText));
+    field->document()->firstBlock().layout()->setCacheEnabled(true);
 }
 
 QLabel *label(const QString &caption, const QString &name)
@@ -175,8 +203,11 @@ void frmcfg::fill(const Settings &settings, const ListTexts &lists)
     for (const auto &[field, value] : fields)
         field->setText(plainNumber(value.value_or(0), numbers));
     (settings.jednCeny == 1 ? optzaMb : optzaMm)->setChecked(true);
-    txtmaszyny->setPlainText(listTextToEdit(lists.machines));
-    txtfarby->setPlainText(listTextToEdit(lists.inks));
+    // The fields take their final sizes before the lists go in (see setListField()).
+    ensurePolished();
+    layout()->activate();
+    setListField(txtmaszyny, lists.machines);
+    setListField(txtfarby, lists.inks);
 }
 
 void frmcfg::confirm()

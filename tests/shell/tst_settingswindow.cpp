@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace tiskal;
 using namespace tiskal::test;
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void aPriceUnitOfZeroSelectsSquareCentimetres();
     void aFailedWriteKeepsTheWindowOpen();
     void okRecreatesAClosedToneWindowWithTheNewValues();
+    void okWritesLargeListsBackExactly();
 
 private:
     // Opens the settings window and runs `action` on it while it is shown modally.
@@ -229,6 +231,25 @@ void tst_SettingsWindow::okRecreatesAClosedToneWindowWithTheNewValues()
     // The recreated window read the old files while loading; the push after OK brings 50.
     QCOMPARE(tone->applied.pole1, 50.0);
     QCOMPARE(m_fixture->readFile(numbersFileName), QByteArray("50,80,22,22,3.5,1\r\n"));
+}
+
+// The list fields are filled in a way of their own so that very large lists open quickly; what
+// OK writes back must still be exactly what was read.
+void tst_SettingsWindow::okWritesLargeListsBackExactly()
+{
+    QByteArray machines(100000, 'm');
+    for (int i = 0; i < 20000; ++i)
+        machines += "\r\nmaszyna " + QByteArray::number(i);
+    machines += "\r\n\r\nKBA\r\n";
+    const QByteArray file = "\"" + machines + "\",\"" + QByteArray(50000, 'f') + "\"\r\n";
+    m_fixture->writeFile(numbersFileName, "40,80,22,22,3.5,1\r\n");
+    m_fixture->writeFile(listsFileName, file);
+    withSettingsWindow([](QWidget *window) {
+        QCOMPARE(control<QPlainTextEdit>(window, "txtmaszyny")->document()->blockCount(), 20004);
+        clickOn(window, "Command1");
+        QVERIFY(!window->isVisible());
+    });
+    QCOMPARE(m_fixture->readFile(listsFileName), file);
 }
 
 QTEST_MAIN(tst_SettingsWindow)
