@@ -8,6 +8,7 @@
 #include "formats/formatswindow.h"
 #include "formats/imposition.h"
 #include "formats/layoutpainter.h"
+#include "offscreen.h"
 #include "shell/workspace.h"
 
 #include <QAbstractButton>
@@ -127,17 +128,7 @@ WindowRun throughTheWindow(const Case &sheet, Workspace &workspace)
 
 int main(int argc, char **argv)
 {
-    // Offscreen unless a platform is asked for: nothing is shown.
-    std::vector<char *> arguments(argv, argv + argc);
-    const bool platformGiven = std::any_of(arguments.begin(), arguments.end(), [](const char *argument) {
-        return qstrcmp(argument, "-platform") == 0;
-    });
-    char platformOption[] = "-platform";
-    char offscreen[] = "offscreen";
-    if (!platformGiven) {
-        arguments.push_back(platformOption);
-        arguments.push_back(offscreen);
-    }
+    std::vector<char *> arguments = offscreenArguments(argc, argv);
     int count = int(arguments.size());
     QApplication application(count, arguments.data());
 

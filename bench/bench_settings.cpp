@@ -6,6 +6,7 @@
 // to an empty lists file; the times beside them depend on the machine and only explain them.
 
 #include "app/calculators.h"
+#include "offscreen.h"
 #include "shell/filewriter.h"
 #include "shell/settings.h"
 #include "shell/settingswindow.h"
@@ -102,17 +103,7 @@ QString repeated(const QString &entry, int count)
 
 int main(int argc, char **argv)
 {
-    // Offscreen unless a platform is asked for: nothing is shown.
-    std::vector<char *> arguments(argv, argv + argc);
-    const bool platformGiven = std::any_of(arguments.begin(), arguments.end(), [](const char *argument) {
-        return qstrcmp(argument, "-platform") == 0;
-    });
-    char platformOption[] = "-platform";
-    char offscreen[] = "offscreen";
-    if (!platformGiven) {
-        arguments.push_back(platformOption);
-        arguments.push_back(offscreen);
-    }
+    std::vector<char *> arguments = offscreenArguments(argc, argv);
     int count = int(arguments.size());
     QApplication application(count, arguments.data());
     // The offscreen platform says at every showing what it cannot do; that is no news here.
