@@ -13,6 +13,7 @@
 #include "shell/dialogs.h"
 #include "shell/palettewindow.h"
 #include "shell/workspace.h"
+#include "tone/tonechartwindow.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -116,6 +117,36 @@ private:
     QString m_folder;
 };
 
+/// Answers the chart's save-as dialog at random: a new or existing picture, a folder or a path
+/// in a missing folder (both fail to save), or cancelled.
+class MonkeyChartFileDialog : public ChartFileDialog
+{
+public:
+    MonkeyChartFileDialog(Monkey &monkey, QString folder)
+        : m_monkey(monkey)
+        , m_folder(std::move(folder))
+    {
+    }
+
+    QString savePictureName(QWidget *) override
+    {
+        const QStringList choices = {
+            QString(),
+            m_folder + QStringLiteral("wykres.png"),
+            m_folder + QStringLiteral("raporty"),
+            m_folder + QStringLiteral("nie ma/wykres.png"),
+        };
+        const QString chosen = choices.at(int(m_monkey.random().bounded(qsizetype(choices.size()))));
+        m_monkey.note(QStringLiteral("chart save-as dialog: ") +
+                      (chosen.isEmpty() ? QStringLiteral("cancelled") : chosen));
+        return chosen;
+    }
+
+private:
+    Monkey &m_monkey;
+    QString m_folder;
+};
+
 // The offscreen platform says on every window raised or popup shown that it cannot do it.
 QtMessageHandler testMessages = nullptr;
 
@@ -186,6 +217,7 @@ void tst_Monkey::randomActionsLeaveTheProgramWhole()
     Monkey monkey(palette.get(), seed, actions);
     workspace->setDialogs(std::make_unique<MonkeyDialogs>(monkey));
     setReportDialogs(*workspace, std::make_unique<MonkeyReportDialogs>(monkey, settingsFolder));
+    setChartFileDialog(*workspace, std::make_unique<MonkeyChartFileDialog>(monkey, settingsFolder));
 
     monkey.run();
     QVERIFY2(monkey.failure().isEmpty(), qPrintable(monkey.failure() + u'\n' + monkey.recentActions()));
