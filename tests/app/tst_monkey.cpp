@@ -43,6 +43,15 @@ const QStringList unexpectedPrefixes = {
     QStringLiteral("Bład ljed"), QStringLiteral("Bład lpap "),
 };
 
+/// One of a save-as dialog's `choices` at random, noted with the dialog's name; an empty choice
+/// is a cancelled dialog.
+QString chooseAtRandom(Monkey &monkey, const QString &dialog, const QStringList &choices)
+{
+    const QString chosen = choices.at(int(monkey.random().bounded(qsizetype(choices.size()))));
+    monkey.note(dialog + QStringLiteral(": ") + (chosen.isEmpty() ? QStringLiteral("cancelled") : chosen));
+    return chosen;
+}
+
 /// Answers every message box and question at random and fails the run on an unexpected one.
 class MonkeyDialogs : public Dialogs
 {
@@ -94,10 +103,7 @@ public:
             m_folder + QStringLiteral("raporty"),
             m_folder + QStringLiteral("nie ma/raport.txt"),
         };
-        const QString chosen = choices.at(int(m_monkey.random().bounded(qsizetype(choices.size()))));
-        m_monkey.note(QStringLiteral("save-as dialog: ") +
-                      (chosen.isEmpty() ? QStringLiteral("cancelled") : chosen));
-        return chosen;
+        return chooseAtRandom(m_monkey, QStringLiteral("save-as dialog"), choices);
     }
 
     bool preparePrinter(QPrinter &printer, QWidget *) override
@@ -136,10 +142,7 @@ public:
             m_folder + QStringLiteral("raporty"),
             m_folder + QStringLiteral("nie ma/wykres.png"),
         };
-        const QString chosen = choices.at(int(m_monkey.random().bounded(qsizetype(choices.size()))));
-        m_monkey.note(QStringLiteral("chart save-as dialog: ") +
-                      (chosen.isEmpty() ? QStringLiteral("cancelled") : chosen));
-        return chosen;
+        return chooseAtRandom(m_monkey, QStringLiteral("chart save-as dialog"), choices);
     }
 
 private:
