@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <utility>
+
 using namespace tiskal;
 
 Q_DECLARE_METATYPE(tiskal::ImpositionInput)
@@ -87,6 +89,24 @@ int countColour(const QImage &image, const QColor &colour)
     return count;
 }
 
+/// The imposition painted by paintPieces() and, box by box, by `paintOneByOne` on each grid.
+std::pair<QImage, QImage> paintedFastAndOneByOne(const Imposition &imposition,
+                                                 void (*paintOneByOne)(QPainter &, const BoxGrid &))
+{
+    QImage fast = emptyArea(imposition);
+    {
+        QPainter painter(&fast);
+        paintPieces(painter, imposition.layout);
+    }
+    QImage plain = emptyArea(imposition);
+    {
+        QPainter painter(&plain);
+        paintOneByOne(painter, imposition.layout.main);
+        paintOneByOne(painter, imposition.layout.extra);
+    }
+    return {fast, plain};
+}
+
 } // namespace
 
 class tst_LayoutPainter : public QObject
@@ -131,17 +151,7 @@ void tst_LayoutPainter::gridsPaintLikeEveryBoxOneByOne()
     const Imposition imposition = liczUzytki(input, NumberFormat::polish());
     QCOMPARE(imposition.end, ImpositionEnd::Computed);
 
-    QImage fast = emptyArea(imposition);
-    {
-        QPainter painter(&fast);
-        paintPieces(painter, imposition.layout);
-    }
-    QImage plain = emptyArea(imposition);
-    {
-        QPainter painter(&plain);
-        paintEveryBox(painter, imposition.layout.main);
-        paintEveryBox(painter, imposition.layout.extra);
-    }
+    const auto [fast, plain] = paintedFastAndOneByOne(imposition, paintEveryBox);
     QVERIFY(countColour(plain, pieceOutline) > 0);
     QCOMPARE(fast, plain);
 }
@@ -178,17 +188,7 @@ void tst_LayoutPainter::gutterAndTrimPaintLikeEveryBoxOneByOne()
     const Imposition imposition = liczUzytki(input, NumberFormat::polish());
     QCOMPARE(imposition.end, ImpositionEnd::Computed);
 
-    QImage fast = emptyArea(imposition);
-    {
-        QPainter painter(&fast);
-        paintPieces(painter, imposition.layout);
-    }
-    QImage plain = emptyArea(imposition);
-    {
-        QPainter painter(&plain);
-        paintEveryBoxWithItsTrimLine(painter, imposition.layout.main);
-        paintEveryBoxWithItsTrimLine(painter, imposition.layout.extra);
-    }
+    const auto [fast, plain] = paintedFastAndOneByOne(imposition, paintEveryBoxWithItsTrimLine);
     QVERIFY(countColour(plain, pieceOutline) > 0);
     QCOMPARE(countColour(plain, trimLine) > 0, trimmed);
     QCOMPARE(fast, plain);
