@@ -124,18 +124,24 @@ int main(int argc, char **argv)
           repeated(QStringLiteral("farba-09"), tenMegabytes / 20)}},
     };
 
+    // "bench_settings 3" runs the empty case and case 3 only, for a profiler.
+    std::vector<std::size_t> chosen;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        if (i == 0 || count < 2 || QString::fromLocal8Bit(arguments.at(1)) == QString::number(i))
+            chosen.push_back(i);
+
     QTemporaryDir dir;
     const QString folder = dir.path() + u'/';
     std::vector<Run> runs;
-    for (const Case &lists : cases)
-        runs.push_back(openWindows(lists, folder));
+    for (const std::size_t i : chosen)
+        runs.push_back(openWindows(cases.at(i), folder));
 
     std::printf("Opening the windows that show the lists, by size of %s\n\n", qPrintable(listsFileName));
     std::printf("%-24s %10s %14s %14s %10s %10s\n", "case", "machines", "tone values", "settings", "ratio",
                 "ratio");
-    for (std::size_t i = 0; i < cases.size(); ++i)
-        std::printf("%-24s %10d %11.1f ms %11.1f ms %10.1f %10.1f\n", cases.at(i).name, runs.at(i).machines,
-                    runs.at(i).tone, runs.at(i).settings, runs.at(i).tone / runs.front().tone,
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        std::printf("%-24s %10d %11.1f ms %11.1f ms %10.1f %10.1f\n", cases.at(chosen.at(i)).name,
+                    runs.at(i).machines, runs.at(i).tone, runs.at(i).settings, runs.at(i).tone / runs.front().tone,
                     runs.at(i).settings / runs.front().settings);
     std::printf("\nThe ratios are to the empty lists file. A 10 MB file should open either window in\n"
                 "under 0,5 s; the times above say how far that is on this machine.\n");

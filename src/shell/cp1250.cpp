@@ -56,11 +56,14 @@ QByteArray toCp1250(QStringView text)
 
 QString fromCp1250(QByteArrayView bytes)
 {
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar *next = out.data();
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        *next++ = QChar(byte < 0x80 ? char16_t(byte) : upperHalf[byte - 0x80]);
+    // The lower half reads as Latin-1 does, which the toolkit converts in bulk; only the bytes
+    // of the upper half are looked up after.
+    QString out = QString::fromLatin1(bytes);
+    QChar *chars = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte >= 0x80)
+            chars[i] = QChar(upperHalf[byte - 0x80]);
     }
     return out;
 }

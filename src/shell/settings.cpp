@@ -263,6 +263,7 @@ std::optional<FileFailure> writeSettingsFiles(const QString &folder, const Setti
 QStringList splitListText(QStringView text)
 {
     QStringList entries;
+    entries.reserve(text.count(u'\r') + 1);
     qsizetype start = 0;
     for (qsizetype cr = text.indexOf(u'\r'); cr >= 0; cr = text.indexOf(u'\r', start)) {
         entries.append(text.sliced(start, cr - start).toString());

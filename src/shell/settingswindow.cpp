@@ -1,22 +1,17 @@
 #include "shell/settingswindow.h"
 
 #include "shell/controls.h"
+#include "shell/listfield.h"
 #include "shell/workspace.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <array>
@@ -27,41 +22,32 @@ namespace {
 
 const QString warningTitle = QStringLiteral("Uwaga");
 
-// List texts separate their entries by CR LF; the text boxes work with LF alone.
+// `text` with every `before` replaced by `after`, in one pass: the toolkit's own replacement
+// moves the rest of the text again for every thousand or so replacements, which a list of a
+// million lines feels.
+QString replaced(QStringView text, QStringView before, QStringView after)
+{
+    QString result;
+    result.reserve(text.size() + text.count(before) * (after.size() - before.size()));
+    qsizetype start = 0;
+    for (qsizetype at = text.indexOf(before); at >= 0; at = text.indexOf(before, start)) {
+        result += text.sliced(start, at - start);
+        result += after;
+        start = at + before.size();
+    }
+    result += text.sliced(start);
+    return result;
+}
+
+// List texts separate their entries by CR LF; the list fields work with LF alone.
 QString listTextToEdit(const QString &listText)
 {
-    QString text = listText;
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return replaced(listText, u"\r\n", u"\n");
 }
 
-QString editToListText(const QPlainTextEdit *edit)
+QString editToListText(const ListField *field)
 {
-    QString text = edit->toPlainText();
-    return text.replace(u'\n', QStringLiteral("\r\n"));
-}
-
-// Delivers the resize event that a hidden widget keeps until it is first shown.
-void sendPendingResize(QWidget *widget)
-{
-    if (!widget->testAttribute(Qt::WA_PendingResizeEvent))
-        return;
-    QResizeEvent resize(widget->size(), QSize());
-    QCoreApplication::sendEvent(widget, &resize);
-    widget->setAttribute(Qt::WA_PendingResizeEvent, false);
-}
-
-// Puts a list text into a list field. A list field lays out its whole document anew whenever
-// its width changes, the first showing included; so it gets its final size while still empty,
-// and a list of a million entries is not gone through again at the showing. A line is shaped
-// whole whenever it is laid out, and by default shaped once more for every painting: the first
-// line, the one shown at the opening, keeps its shaped glyphs (memory of the order of what
-// shaping it takes anyway), so that a name of megabytes is not shaped again at each painting.
-void setListField(QPlainTextEdit *field, const QString &listText)
-{
-    sendPendingResize(field);
-    sendPendingResize(field->viewport());
-    field->setPlainText(listTextToEdit(listText));
-    field->document()->firstBlock().layout()->setCacheEnabled(true);
+    return replaced(field->toPlainText(), u"\n", u"\r\n");
 }
 
 QLabel *label(const QString &caption, const QString &name)
@@ -150,18 +136,16 @@ void frmcfg::createControls()
     left->addWidget(Frame3);
     left->addStretch();
 
-    txtmaszyny = named(new QPlainTextEdit, "txtmaszyny");
-    txtfarby = named(new QPlainTextEdit, "txtfarby");
+    txtmaszyny = named(new ListField, "txtmaszyny");
+    txtfarby = named(new ListField, "txtfarby");
     auto *Label3 = label(QStringLiteral("lista maszyn:"), "Label3");
     auto *Label11 = label(QStringLiteral("lista farb:"), "Label11");
-    for (QPlainTextEdit *list : {txtmaszyny, txtfarby}) {
+    for (ListField *list : {txtmaszyny, txtfarby}) {
         // The lists share the height of the left column instead of asking for their own.
         list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
         list->setFixedWidth(twips(2100));
         list->setMinimumHeight(twips(900));
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        list->setLineWrapMode(QPlainTextEdit::NoWrap);
-        list->setTabChangesFocus(true);
     }
     auto *right = new QVBoxLayout;
     right->addWidget(Label3);
@@ -203,11 +187,8 @@ void frmcfg::fill(const Settings &settings, const ListTexts &lists)
     for (const auto &[field, value] : fields)
         field->setText(plainNumber(value.value_or(0), numbers));
     (settings.jednCeny == 1 ? optzaMb : optzaMm)->setChecked(true);
-    // The fields take their final sizes before the lists go in (see setListField()).
-    ensurePolished();
-    layout()->activate();
-    setListField(txtmaszyny, lists.machines);
-    setListField(txtfarby, lists.inks);
+    txtmaszyny->setPlainText(listTextToEdit(lists.machines));
+    txtfarby->setPlainText(listTextToEdit(lists.inks));
 }
 
 void frmcfg::confirm()

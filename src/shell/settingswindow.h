@@ -12,12 +12,12 @@
 #include <memory>
 
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace tiskal {
 
+class ListField;
 class Workspace;
 
 class frmcfg : public QDialog
@@ -57,8 +57,8 @@ private:
     QLineEdit *txtcenas = nullptr;
     QRadioButton *optzaMb = nullptr;
     QRadioButton *optzaMm = nullptr;
-    QPlainTextEdit *txtmaszyny = nullptr;
-    QPlainTextEdit *txtfarby = nullptr;
+    ListField *txtmaszyny = nullptr;
+    ListField *txtfarby = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
 };

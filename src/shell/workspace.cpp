@@ -157,6 +157,11 @@ void Workspace::wczytajUstawienia()
         return;
     }
     zastosujUstawienia();
+    // A reading nested in the push above (a window it created reading the settings) leaves
+    // the lists to the outer reading, which reads the same file right after it and fills the
+    // same lists: a long list file is then read and filled once, not once per window.
+    if (m_settingsLoadDepth > 1)
+        return;
     const ListsRead lists = readListsFile(settingsReadFolder(listsFileName));
     if (lists.failure) {
         reportFailure(*lists.failure);

@@ -1,5 +1,7 @@
 #include "monkey.h"
 
+#include "shell/listfield.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -13,12 +15,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPointingDevice>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <chrono>
@@ -537,9 +537,7 @@ void Monkey::typeIntoField()
 void Monkey::typeIntoTextBox()
 {
     QList<QWidget *> boxes;
-    for (QTextEdit *box : reachable<QTextEdit>())
-        boxes.append(box);
-    for (QPlainTextEdit *box : reachable<QPlainTextEdit>())
+    for (ListField *box : reachable<ListField>())
         boxes.append(box);
     QWidget *box = pick(boxes);
     if (!box)
@@ -650,9 +648,7 @@ void Monkey::openContextMenu()
         QList<QWidget *> fields;
         for (QLineEdit *field : reachable<QLineEdit>())
             fields.append(field);
-        for (QTextEdit *box : reachable<QTextEdit>())
-            fields.append(box);
-        for (QPlainTextEdit *box : reachable<QPlainTextEdit>())
+        for (ListField *box : reachable<ListField>())
             fields.append(box);
         return fields;
     }());

@@ -1,13 +1,12 @@
+#include "shell/listfield.h"
 #include "shell/settingswindow.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTextDocument>
 
 using namespace tiskal;
 using namespace tiskal::test;
@@ -33,6 +32,7 @@ private Q_SLOTS:
     void aFailedWriteKeepsTheWindowOpen();
     void okRecreatesAClosedToneWindowWithTheNewValues();
     void okWritesLargeListsBackExactly();
+    void okKeepsEveryCharacterOfTheLists();
 
 private:
     // Opens the settings window and runs `action` on it while it is shown modally.
@@ -81,8 +81,8 @@ void tst_SettingsWindow::opensWithTheStoredValues()
         QCOMPARE(control<QLineEdit>(window, "txtvatn")->text(), QStringLiteral("8"));
         QCOMPARE(control<QLineEdit>(window, "txtcenas")->text(), QStringLiteral("4,2"));
         QVERIFY(control<QRadioButton>(window, "optzaMb")->isChecked());
-        QCOMPARE(control<QPlainTextEdit>(window, "txtmaszyny")->toPlainText(), QStringLiteral("Roland\nKBA"));
-        QCOMPARE(control<QPlainTextEdit>(window, "txtfarby")->toPlainText(), QStringLiteral("Łuk"));
+        QCOMPARE(control<ListField>(window, "txtmaszyny")->toPlainText(), QStringLiteral("Roland\nKBA"));
+        QCOMPARE(control<ListField>(window, "txtfarby")->toPlainText(), QStringLiteral("Łuk"));
     });
     // Creating the settings window reads the values but pushes them nowhere.
     QCOMPARE(workspace().settings().pole1, 37.5);
@@ -129,7 +129,7 @@ void tst_SettingsWindow::validation()
         const char *names[] = {"Text1", "Text2", "txtvatp", "txtvatn", "txtcenas"};
         for (int i = 0; i < 5; ++i)
             setTextOf(window, names[i], fields.at(i));
-        control<QPlainTextEdit>(window, "txtmaszyny")->setPlainText(machines);
+        control<ListField>(window, "txtmaszyny")->setPlainText(machines);
         clickOn(window, "Command1");
         QCOMPARE(m_fixture->dialogs->takeShown(), (QList<ShownMessage>{{QStringLiteral("Uwaga"), message}}));
         QVERIFY(window->isVisible());
@@ -147,7 +147,7 @@ void tst_SettingsWindow::okStoresWritesAndPushes()
         setTextOf(window, "Text2", QStringLiteral("0,1"));
         setTextOf(window, "txtcenas", QStringLiteral("4,20"));
         control<QRadioButton>(window, "optzaMm")->setChecked(true);
-        control<QPlainTextEdit>(window, "txtmaszyny")->setPlainText(QStringLiteral("Żuraw\nKBA\n"));
+        control<ListField>(window, "txtmaszyny")->setPlainText(QStringLiteral("Żuraw\nKBA\n"));
         clickOn(window, "Command1");
         QVERIFY(!window->isVisible());
     });
@@ -245,7 +245,22 @@ void tst_SettingsWindow::okWritesLargeListsBackExactly()
     m_fixture->writeFile(numbersFileName, "40,80,22,22,3.5,1\r\n");
     m_fixture->writeFile(listsFileName, file);
     withSettingsWindow([](QWidget *window) {
-        QCOMPARE(control<QPlainTextEdit>(window, "txtmaszyny")->document()->blockCount(), 20004);
+        QCOMPARE(control<ListField>(window, "txtmaszyny")->lineCount(), 20004);
+        clickOn(window, "Command1");
+        QVERIFY(!window->isVisible());
+    });
+    QCOMPARE(m_fixture->readFile(listsFileName), file);
+}
+
+// A no-break space, a tab, a carriage return alone and blanks at the end are characters of an
+// entry like any other: OK writes them back as they were read.
+void tst_SettingsWindow::okKeepsEveryCharacterOfTheLists()
+{
+    const QByteArray file = "\"\xafuraw\xa0KBA\r\na\rb\tc\r\n\",\"\xa3uk  \"\r\n";
+    m_fixture->writeFile(numbersFileName, "40,80,22,22,3.5,1\r\n");
+    m_fixture->writeFile(listsFileName, file);
+    withSettingsWindow([](QWidget *window) {
+        QCOMPARE(control<ListField>(window, "txtmaszyny")->lineCount(), 3);
         clickOn(window, "Command1");
         QVERIFY(!window->isVisible());
     });
