@@ -316,22 +316,29 @@ void ListField::updateScrollBars()
     // The sideways range lets the end of the longest line come into view. Only the characters
     // that fit at its end are measured; a line that has fewer but wider characters may need
     // more, which the range gets when the cursor goes there.
+    const QStringView longest = m_text.lineText(m_text.longestLine());
+    const qsizetype fitting = fittingBefore(longest, longest.size());
+    QScrollBar *sideways = horizontalScrollBar();
+    sideways->setRange(0, int(fitting == longest.size() ? 0 : longest.size() - fitting));
+    const int room = viewport()->width() - 2 * margin();
+    sideways->setPageStep(std::max(1, room / std::max(1, fontMetrics().averageCharWidth())));
+    sideways->setSingleStep(1);
+}
+
+qsizetype ListField::fittingBefore(QStringView line, qsizetype end) const
+{
     const QFontMetricsF metrics(font());
     const qreal room = viewport()->width() - 2 * margin() - 1;
-    const QStringView longest = m_text.lineText(m_text.longestLine());
     qreal width = 0;
-    qsizetype fitting = 0;
-    while (fitting < longest.size() && fitting < columnsInView()) {
-        const qreal advance = metrics.horizontalAdvance(longest.at(longest.size() - 1 - fitting));
+    qsizetype start = end;
+    while (start > 0 && end - start < columnsInView()) {
+        const qreal advance = metrics.horizontalAdvance(line.at(start - 1));
         if (width + advance > room)
             break;
         width += advance;
-        ++fitting;
+        --start;
     }
-    QScrollBar *sideways = horizontalScrollBar();
-    sideways->setRange(0, int(fitting == longest.size() ? 0 : longest.size() - fitting));
-    sideways->setPageStep(std::max(1, int(room / std::max(1.0, metrics.averageCharWidth()))));
-    sideways->setSingleStep(1);
+    return end - start;
 }
 
 void ListField::ensureCursorVisible()
@@ -344,26 +351,10 @@ void ListField::ensureCursorVisible()
 
     // Sideways, the cursor's column comes into view at the left edge when it lies before the
     // first column shown, and at the right edge when it lies beyond the last.
-    const qsizetype lineStart = m_text.lineStart(line);
-    const qsizetype column = m_cursor - lineStart;
-    qsizetype first = firstColumn();
-    if (column < first) {
-        first = column;
-    } else {
-        const QFontMetricsF metrics(font());
-        const qreal room = viewport()->width() - 2 * margin() - 1;
-        const QString &text = m_text.text();
-        qreal width = 0;
-        qsizetype start = column;
-        while (start > 0 && column - start < columnsInView()) {
-            const qreal advance = metrics.horizontalAdvance(text.at(lineStart + start - 1));
-            if (width + advance > room)
-                break;
-            width += advance;
-            --start;
-        }
-        first = std::max(first, start);
-    }
+    const qsizetype column = m_cursor - m_text.lineStart(line);
+    const qsizetype first = column < firstColumn()
+                                ? column
+                                : std::max(firstColumn(), column - fittingBefore(m_text.lineText(line), column));
     QScrollBar *sideways = horizontalScrollBar();
     if (first > sideways->maximum())
         sideways->setMaximum(int(first));

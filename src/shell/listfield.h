@@ -96,6 +96,8 @@ private:
     /// The most characters of a line that can be in view: every character is a pixel wide or more.
     qsizetype columnsInView() const;
     Segment segment(qsizetype line) const;
+    /// How many of the characters before `end` of `line` fit side by side in the view.
+    qsizetype fittingBefore(QStringView line, qsizetype end) const;
     /// The text position under a point of the view.
     qsizetype positionAt(const QPoint &point) const;
     QRect cursorRect() const;
