@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPalette>
 #include <QPointer>
 #include <QRadioButton>
@@ -105,6 +106,10 @@ void wypelnijListe(QComboBox *list, const QString &listText)
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setIconSize(QSize(0, 0)); // the entries have no icons: the list keeps no room for one
     list->setMinimumContentsLength(int(std::min<qsizetype>(longest, listWidthLimit)));
+    // The entries are one line of text each, all as high as the first: the open list then
+    // lays out the entries it shows, not a million.
+    if (auto *view = qobject_cast<QListView *>(list->view()))
+        view->setUniformItemSizes(true);
 }
 
 QLayout *withExponent(QRadioButton *option, QLabel *exponent)

@@ -1,11 +1,13 @@
 #include "shell/controls.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -23,6 +25,7 @@ private Q_SLOTS:
     void typingStopsAtTheLimit();
     void programTextsLongerThanTheLimitStayWhole();
     void listsAreRefilledFromAListText();
+    void anOpenedListMeasuresOnlyOneEntry();
     void anExponentStandsRaisedRightAfterTheCaption();
 
 private:
@@ -120,6 +123,37 @@ void tst_Controls::listsAreRefilledFromAListText()
     QCOMPARE(list.itemText(0), QStringLiteral("A"));
     QCOMPARE(list.itemText(2), QString());
     QCOMPARE(list.currentText(), QString());
+}
+
+// The open list of a million entries must not ask every entry for its size (seconds); entries
+// of one line of text are all as high as the first.
+void tst_Controls::anOpenedListMeasuresOnlyOneEntry()
+{
+    class CountingDelegate : public QStyledItemDelegate
+    {
+    public:
+        using QStyledItemDelegate::QStyledItemDelegate;
+        QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+        {
+            ++measured;
+            return QStyledItemDelegate::sizeHint(option, index);
+        }
+        mutable int measured = 0;
+    };
+
+    QString text = QStringLiteral("maszyna");
+    for (int i = 1; i < 100000; ++i)
+        text += QStringLiteral("\r\nmaszyna");
+    auto *list = new QComboBox;
+    list->setEditable(true);
+    m_window->layout()->addWidget(list);
+    wypelnijListe(list, text);
+    auto *delegate = new CountingDelegate(list);
+    list->view()->setItemDelegate(delegate);
+    list->showPopup();
+    QTRY_VERIFY(list->view()->isVisible());
+    QVERIFY2(delegate->measured < 100, qPrintable(QString::number(delegate->measured)));
+    list->hidePopup();
 }
 
 void tst_Controls::anExponentStandsRaisedRightAfterTheCaption()
