@@ -1,8 +1,8 @@
 // How opening the windows that show the machine and ink lists grows with the size of
 // "ustawts2.cfg". Each case writes a lists file and opens, from nothing, the tone values
-// window (its creation reads the settings files, which creates the measures and paper windows
-// too, each reading them again, and fills the two lists) and the settings window (read into
-// its fields), each shown and painted once. The figures printed are ratios
+// window (its creation reads the settings files, creates the measures and paper windows too,
+// and fills the two lists) and the settings window (read into its fields), each shown and
+// painted once. The figures printed are ratios
 // to an empty lists file; the times beside them depend on the machine and only explain them.
 
 #include "app/calculators.h"
