@@ -36,13 +36,14 @@ void LineText::replace(qsizetype position, qsizetype length, const QString &inse
     if (length == 0 && inserted.isEmpty())
         return;
     m_changes.resize(m_done);
-    const bool continues = typing && length == 0 && !inserted.contains(u'\n') && m_done > 0 &&
-                           m_changes.back().typing &&
+    // Typed text that breaks a line stands alone, as does whatever follows it.
+    const bool typed = typing && !inserted.contains(u'\n');
+    const bool continues = typed && length == 0 && m_done > 0 && m_changes.back().typing &&
                            m_changes.back().position + m_changes.back().inserted.size() == position;
     if (continues)
         m_changes.back().inserted += inserted;
     else
-        m_changes.push_back({position, m_text.mid(position, length), inserted, typing && !inserted.contains(u'\n')});
+        m_changes.push_back({position, m_text.mid(position, length), inserted, typed});
     m_done = m_changes.size();
     apply(position, length, inserted);
 }

@@ -65,8 +65,6 @@ ListField::ListField(QWidget *parent)
     updateScrollBars();
 }
 
-ListField::~ListField() = default;
-
 void ListField::setPlainText(const QString &text)
 {
     m_text = LineText(text);
@@ -386,7 +384,6 @@ void ListField::paintEvent(QPaintEvent *)
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Text));
     const QPalette::ColorGroup selectionGroup = hasFocus() ? QPalette::Active : QPalette::Inactive;
-    const qsizetype cursorLine = m_text.lineOf(m_cursor);
     const qsizetype last = std::min(m_text.lineCount(), firstLine() + fullLines() + 1);
     for (qsizetype line = firstLine(); line < last; ++line) {
         const int top = margin() + int(line - firstLine()) * lineHeight();
@@ -404,7 +401,7 @@ void ListField::paintEvent(QPaintEvent *)
         }
         part.layout->draw(&painter, QPointF(margin(), top), selection);
     }
-    if (m_cursorOn && hasFocus() && cursorLine >= firstLine() && cursorLine < last) {
+    if (m_cursorOn && hasFocus()) {
         const QRect cursor = cursorRect();
         if (cursor.isValid())
             painter.fillRect(cursor, palette().color(QPalette::Text));
@@ -607,7 +604,7 @@ void ListField::contextMenuEvent(QContextMenuEvent *event)
     add("Cu&t", shortcutText(QKeySequence::Cut), "edit-cut", hasSelection(), [this] { cut(); });
     add("&Copy", shortcutText(QKeySequence::Copy), "edit-copy", hasSelection(), [this] { copy(); });
     add("&Paste", shortcutText(QKeySequence::Paste), "edit-paste", clipboardHasText, [this] { paste(); });
-    add("Delete", QString(), "edit-delete", hasSelection(), [this] { removeSelectionOr(m_cursor, m_cursor); });
+    add("Delete", QString(), "edit-delete", hasSelection(), [this] { replaceSelection(QString(), false); });
     menu->addSeparator();
     add("Select All", shortcutText(QKeySequence::SelectAll), "select-all", m_text.size() > 0,
         [this] { selectAll(); });

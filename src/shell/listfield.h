@@ -11,9 +11,7 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 
-#include <memory>
-
-class QTextLayout;
+#include <algorithm>
 
 namespace tiskal {
 
@@ -23,7 +21,6 @@ class ListField : public QAbstractScrollArea
 
 public:
     explicit ListField(QWidget *parent = nullptr);
-    ~ListField() override;
 
     /// Replaces the whole text, lines separated by LF; the cursor goes to the start, the
     /// view to the top left, and nothing before can be undone.

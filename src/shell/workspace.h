@@ -92,7 +92,6 @@ public:
     // --- settings ---
     /// Where the settings files (and the program's other settings) are written.
     const QString &settingsFolder() const { return m_location.folder; }
-    const SettingsLocation &settingsLocation() const { return m_location; }
     /// The folder to read settings file `fileName` from now: the settings folder, or a preset
     /// folder while the settings folder does not hold that file.
     QString settingsReadFolder(const QString &fileName) const;
