@@ -201,16 +201,7 @@ void tst_Install::withSettingsWindow(const std::function<void(QWidget *)> &actio
 {
     startInstalled();
     m_workspace->open(Calculator::Tone);
-    bool ran = false;
-    whenModal([&](QWidget *modal) {
-        ran = true;
-        QCOMPARE(modal->objectName(), QStringLiteral("frmcfg"));
-        action(modal);
-        if (modal->isVisible())
-            clickOn(modal, "Command2");
-    });
-    QVERIFY(m_workspace->showSettingsWindow(nullptr));
-    QVERIFY(ran);
+    tiskal::test::withSettingsWindow(*m_workspace, action);
 }
 
 void tst_Install::savingWritesTheUserFolderAndNothingBesideTheProgram()

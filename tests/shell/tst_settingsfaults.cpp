@@ -69,17 +69,11 @@ void tst_SettingsFaults::cleanup()
 
 void tst_SettingsFaults::confirmFifty(const std::function<void(QWidget *)> &check)
 {
-    bool ran = false;
-    whenModal([&](QWidget *window) {
-        ran = true;
+    withSettingsWindow(m_fixture->workspace, [&](QWidget *window) {
         setTextOf(window, "Text1", QStringLiteral("50"));
         clickOn(window, "Command1");
         check(window);
-        if (window->isVisible())
-            clickOn(window, "Command2");
     });
-    QVERIFY(m_fixture->workspace.showSettingsWindow(nullptr));
-    QVERIFY(ran);
 }
 
 void tst_SettingsFaults::aFailedWriteKeepsBothOldFiles_data()

@@ -53,15 +53,11 @@ void tst_SettingsValues::cleanup()
 
 void tst_SettingsValues::withFreshSettingsWindow(const std::function<void(QWidget *)> &action)
 {
-    bool ran = false;
-    whenModal([&](QWidget *window) {
-        ran = true;
+    withSettingsWindow(m_fixture->workspace, [&](QWidget *window) {
         action(window);
         // The close box discards the window: the next opening reads the files again.
         window->close();
     });
-    QVERIFY(m_fixture->workspace.showSettingsWindow(nullptr));
-    QVERIFY(ran);
     flushDeletions();
 }
 

@@ -31,8 +31,8 @@ private Q_SLOTS:
     void aPriceUnitOfZeroSelectsSquareCentimetres();
     void aFailedWriteKeepsTheWindowOpen();
     void okRecreatesAClosedToneWindowWithTheNewValues();
-    void okWritesLargeListsBackExactly();
-    void okKeepsEveryCharacterOfTheLists();
+    void okWritesTheListsBackExactly_data();
+    void okWritesTheListsBackExactly();
 
 private:
     // Opens the settings window and runs `action` on it while it is shown modally.
@@ -58,17 +58,7 @@ void tst_SettingsWindow::cleanup()
 
 void tst_SettingsWindow::withSettingsWindow(const std::function<void(QWidget *)> &action)
 {
-    bool ran = false;
-    whenModal([&](QWidget *modal) {
-        ran = true;
-        QCOMPARE(modal->objectName(), QStringLiteral("frmcfg"));
-        action(modal);
-        // Whatever the action left open is cancelled, so the test never blocks.
-        if (modal->isVisible())
-            clickOn(modal, "Command2");
-    });
-    QVERIFY(workspace().showSettingsWindow(nullptr));
-    QVERIFY(ran);
+    tiskal::test::withSettingsWindow(workspace(), action);
 }
 
 void tst_SettingsWindow::opensWithTheStoredValues()
@@ -233,34 +223,32 @@ void tst_SettingsWindow::okRecreatesAClosedToneWindowWithTheNewValues()
     QCOMPARE(m_fixture->readFile(numbersFileName), QByteArray("50,80,22,22,3.5,1\r\n"));
 }
 
-// The list fields are filled in a way of their own so that very large lists open quickly; what
-// OK writes back must still be exactly what was read.
-void tst_SettingsWindow::okWritesLargeListsBackExactly()
+// The list fields are filled in a way of their own so that very large lists open quickly, and
+// keep every character of an entry; what OK writes back is exactly what was read.
+void tst_SettingsWindow::okWritesTheListsBackExactly_data()
 {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("machineLines");
+
     QByteArray machines(100000, 'm');
     for (int i = 0; i < 20000; ++i)
         machines += "\r\nmaszyna " + QByteArray::number(i);
     machines += "\r\n\r\nKBA\r\n";
-    const QByteArray file = "\"" + machines + "\",\"" + QByteArray(50000, 'f') + "\"\r\n";
-    m_fixture->writeFile(numbersFileName, "40,80,22,22,3.5,1\r\n");
-    m_fixture->writeFile(listsFileName, file);
-    withSettingsWindow([](QWidget *window) {
-        QCOMPARE(control<ListField>(window, "txtmaszyny")->lineCount(), 20004);
-        clickOn(window, "Command1");
-        QVERIFY(!window->isVisible());
-    });
-    QCOMPARE(m_fixture->readFile(listsFileName), file);
+    QTest::newRow("20 000 machines after a name of 100 000 characters")
+        << "\"" + machines + "\",\"" + QByteArray(50000, 'f') + "\"\r\n" << 20004;
+    QTest::newRow("a no-break space, a tab, a carriage return alone and blanks at the end")
+        << QByteArray("\"\xafuraw\xa0KBA\r\na\rb\tc\r\n\",\"\xa3uk  \"\r\n") << 3;
 }
 
-// A no-break space, a tab, a carriage return alone and blanks at the end are characters of an
-// entry like any other: OK writes them back as they were read.
-void tst_SettingsWindow::okKeepsEveryCharacterOfTheLists()
+void tst_SettingsWindow::okWritesTheListsBackExactly()
 {
-    const QByteArray file = "\"\xafuraw\xa0KBA\r\na\rb\tc\r\n\",\"\xa3uk  \"\r\n";
+    QFETCH(QByteArray, file);
+    QFETCH(int, machineLines);
+
     m_fixture->writeFile(numbersFileName, "40,80,22,22,3.5,1\r\n");
     m_fixture->writeFile(listsFileName, file);
-    withSettingsWindow([](QWidget *window) {
-        QCOMPARE(control<ListField>(window, "txtmaszyny")->lineCount(), 3);
+    withSettingsWindow([&](QWidget *window) {
+        QCOMPARE(control<ListField>(window, "txtmaszyny")->lineCount(), machineLines);
         clickOn(window, "Command1");
         QVERIFY(!window->isVisible());
     });

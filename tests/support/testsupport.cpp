@@ -89,6 +89,20 @@ void whenModal(std::function<void(QWidget *)> action, int timeoutMs)
     timer->start();
 }
 
+void withSettingsWindow(Workspace &workspace, const std::function<void(QWidget *)> &action)
+{
+    bool ran = false;
+    whenModal([&](QWidget *modal) {
+        ran = true;
+        QCOMPARE(modal->objectName(), QStringLiteral("frmcfg"));
+        action(modal);
+        if (modal->isVisible())
+            clickOn(modal, "Command2");
+    });
+    QVERIFY(workspace.showSettingsWindow(nullptr));
+    QVERIFY(ran);
+}
+
 QString textOf(const QWidget *window, const QString &name)
 {
     QWidget *widget = control(window, name);

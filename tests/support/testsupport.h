@@ -62,6 +62,10 @@ public:
 /// Gives up with a warning when none opens within `timeoutMs`.
 void whenModal(std::function<void(QWidget *modal)> action, int timeoutMs = 5000);
 
+/// Opens the workspace's settings window and runs `action` on it while it is shown modally.
+/// Whatever the action leaves open is cancelled with "&Anuluj", so the test never blocks.
+void withSettingsWindow(Workspace &workspace, const std::function<void(QWidget *)> &action);
+
 /// Lets deferred deletions (windows discarded by closing) run.
 void flushDeletions();
 
