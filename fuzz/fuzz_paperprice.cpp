@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     input.unit = unit < 5 ? std::optional<PriceUnit>(static_cast<PriceUnit>(unit)) : std::nullopt;
     input.vat = in.flag();
     // The rate comes from a settings file, which a user may have edited by hand.
-    input.vatPapier = in.flag() ? std::optional<double>(in.anyFinite()) : std::nullopt;
+    input.vatPapier = in.optionalSetting();
     input.ilość = in.text();
     input.masa = in.text();
 

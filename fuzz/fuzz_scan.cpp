@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     input.txtCena = in.text();
     input.unit = in.flag() ? ScanPriceUnit::Megabyte : ScanPriceUnit::SquareCentimetre;
     input.chkvat = in.flag();
-    input.vatNaswietl = in.flag() ? std::optional<double>(in.anyFinite()) : std::nullopt;
+    input.vatNaswietl = in.optionalSetting();
 
     const ScanResult result = obliczSkan(input, format);
     const QString detail = QStringList{input.txtSzer, input.txtWys,    input.txtRozd, input.cboBit,

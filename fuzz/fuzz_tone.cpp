@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QString mask;
     for (int bit = 0; bit < 8; ++bit)
         mask += blocks & (1 << bit) ? u'1' : u'0';
-    input.pole1 = in.flag() ? std::optional<double>(in.anyFinite()) : std::nullopt;
-    input.pole2 = in.flag() ? std::optional<double>(in.anyFinite()) : std::nullopt;
+    input.pole1 = in.optionalSetting();
+    input.pole2 = in.optionalSetting();
     for (ToneDensities &d : input.densities) {
         d.firstPatch = in.text();
         d.secondPatch = in.text();

@@ -44,6 +44,13 @@ public:
     /// A number for a field whose value the program derives itself (a sheet side, a setting
     /// read from a hand-edited file): often a typed number, sometimes any finite double.
     double anyFinite();
+    /// A setting that a hand-edited settings file may leave without a value.
+    std::optional<double> optionalSetting()
+    {
+        if (!flag())
+            return std::nullopt;
+        return anyFinite();
+    }
 
 private:
     QString freeText();
