@@ -16,8 +16,6 @@
 using namespace tiskal;
 using namespace tiskal::test;
 
-Q_DECLARE_METATYPE(tiskal::test::FaultyCall)
-
 namespace {
 
 const QString saveFailure = QStringLiteral("Przy zapisywaniu wystąpił błąd\n");
@@ -97,7 +95,7 @@ void tst_ReportFaults::aFailedSaveKeepsTheOldFile()
     QFETCH(int, error);
     QFETCH(bool, append);
     m_fixture->writeFile(QStringLiteral("raport.txt"), oldReport);
-    const QByteArray folder = QFile::encodeName(QDir(m_fixture->folder()).canonicalPath());
+    const QByteArray folder = shimPath(m_fixture->folder());
     {
         // The program's temporary files are hidden files beside the report.
         const ScopedFault fault(

@@ -15,8 +15,6 @@
 using namespace tiskal;
 using namespace tiskal::test;
 
-Q_DECLARE_METATYPE(tiskal::test::FaultyCall)
-
 namespace {
 
 const QByteArray oldA("old a\r\n");
@@ -44,6 +42,8 @@ private Q_SLOTS:
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     QByteArray read(const QString &name) const;
+    /// Writes an old file for a test to keep or replace.
+    void put(const QString &name, const QByteArray &bytes) const;
     QStringList entries() const
     {
         return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -62,6 +62,13 @@ QByteArray tst_FileWriter::read(const QString &name) const
 {
     QFile file(path(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void tst_FileWriter::put(const QString &name, const QByteArray &bytes) const
+{
+    QFile file(path(name));
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 void tst_FileWriter::aFailingCallChangesNeitherFile_data()
@@ -84,13 +91,9 @@ void tst_FileWriter::aFailingCallChangesNeitherFile()
     QFETCH(FaultyCall, call);
     QFETCH(int, error);
     QFETCH(QByteArray, where);
-    QFile::remove(path("a.cfg"));
-    for (const auto &[name, bytes] : {std::pair{"a.cfg", oldA}, std::pair{"b.cfg", oldB}}) {
-        QFile file(path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    const QByteArray folder = QFile::encodeName(QDir(m_dir->path()).canonicalPath());
+    put("a.cfg", oldA);
+    put("b.cfg", oldB);
+    const QByteArray folder = shimPath(m_dir->path());
     std::optional<QString> failure;
     {
         const ScopedFault fault({call, error, where.isEmpty() ? folder + '/' : where, 3, 0});
@@ -105,10 +108,7 @@ void tst_FileWriter::aFailingCallChangesNeitherFile()
 
 void tst_FileWriter::aNewFileIsRemovedWhenTheOtherCannotTakeItsPlace()
 {
-    QFile old(path("b.cfg"));
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(oldB);
-    old.close();
+    put("b.cfg", oldB);
     const ScopedFault fault({FaultyCall::Rename, EIO, "/b.cfg"});
 
     QVERIFY(writeFiles({{path("a.cfg"), "new a"}, {path("b.cfg"), "new b"}}));
@@ -119,7 +119,7 @@ void tst_FileWriter::aNewFileIsRemovedWhenTheOtherCannotTakeItsPlace()
 
 void tst_FileWriter::aWriteThatTakesPartOfTheBytesIsContinued()
 {
-    const QByteArray folder = QFile::encodeName(QDir(m_dir->path()).canonicalPath());
+    const QByteArray folder = shimPath(m_dir->path());
     const QByteArray content(5000, 'x');
     {
         const ScopedFault fault({FaultyCall::ShortWrite, 0, folder + '/', 7});
@@ -133,7 +133,7 @@ void tst_FileWriter::aFolderThatCannotBeSyncedAfterTheRenameStillCountsAsWritten
 {
     // The file's own sync passes; the one after it, of the folder, fails. The new content is
     // in place by then, and saying otherwise would tell the user the old file stands.
-    const QByteArray folder = QFile::encodeName(QDir(m_dir->path()).canonicalPath());
+    const QByteArray folder = shimPath(m_dir->path());
     {
         const ScopedFault fault({FaultyCall::Sync, EIO, folder, 0, 1});
         QCOMPARE(writeFile(path("r.txt"), "new"), std::nullopt);
@@ -147,10 +147,7 @@ void tst_FileWriter::aNameAsLongAsTheFileSystemAllowsIsReplaced()
 {
     for (const int length : {248, 249, 255}) {
         const QString name = QString(length - 4, u'r') + QStringLiteral(".txt");
-        QFile old(path(name));
-        QVERIFY2(old.open(QIODevice::WriteOnly), qPrintable(old.errorString()));
-        old.write("old");
-        old.close();
+        put(name, "old");
         QCOMPARE(writeFile(path(name), "new"), std::nullopt);
         QCOMPARE(read(name), QByteArray("new"));
         QVERIFY(QFile::remove(path(name)));

@@ -12,8 +12,6 @@
 using namespace tiskal;
 using namespace tiskal::test;
 
-Q_DECLARE_METATYPE(tiskal::test::FaultyCall)
-
 namespace {
 
 const QByteArray oldNumbers("45,80,22,22,3.5,1\r\n");
@@ -97,7 +95,7 @@ void tst_SettingsFaults::aFailedWriteKeepsBothOldFiles()
     QFETCH(int, error);
     QFETCH(QString, renamed);
     // The program's temporary files are hidden files in the settings folder.
-    const QByteArray hiddenFiles = QFile::encodeName(QDir(m_fixture->folder()).canonicalPath()) + "/.";
+    const QByteArray hiddenFiles = shimPath(m_fixture->folder()) + "/.";
     const ScopedFault fault(
         {call, error, renamed.isEmpty() ? hiddenFiles : '/' + QFile::encodeName(renamed), 4});
 

@@ -1,5 +1,8 @@
 #include "faultshim.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -83,6 +86,11 @@ bool armed()
 }
 
 } // namespace
+
+QByteArray shimPath(const QString &folder)
+{
+    return QFile::encodeName(QDir(folder).canonicalPath());
+}
 
 void armFault(const Fault &fault)
 {

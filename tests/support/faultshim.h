@@ -6,6 +6,8 @@
 // through to the C library.
 
 #include <QByteArray>
+#include <QMetaType>
+#include <QString>
 
 namespace tiskal::test {
 
@@ -29,6 +31,10 @@ struct Fault
     int skip = 0;
 };
 
+/// `folder` as the shim sees the paths of files in it: resolved, as the system gives an open
+/// file's path back. Fault paths are written in this form.
+QByteArray shimPath(const QString &folder);
+
 /// Arms `fault` until disarmFault() or the next armFault() (or the end of the scope of a
 /// ScopedFault).
 void armFault(const Fault &fault);
@@ -46,3 +52,5 @@ public:
 };
 
 } // namespace tiskal::test
+
+Q_DECLARE_METATYPE(tiskal::test::FaultyCall)
