@@ -8,19 +8,17 @@
 #include "formats/formatswindow.h"
 #include "formats/imposition.h"
 #include "formats/layoutpainter.h"
-#include "offscreen.h"
+#include "bench.h"
 #include "shell/workspace.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -40,22 +38,10 @@ struct Case
     QString gutter = QStringLiteral("0");
 };
 
-// The median over several rounds of the time of one run, in microseconds.
+// The median over nine rounds of the time of one run, in microseconds.
 double microsecondsPerRun(const std::function<void()> &run)
 {
-    for (int i = 0; i < 20; ++i)
-        run();
-    QElapsedTimer clock;
-    std::vector<double> rounds;
-    constexpr int runsPerRound = 50;
-    for (int round = 0; round < 9; ++round) {
-        clock.start();
-        for (int i = 0; i < runsPerRound; ++i)
-            run();
-        rounds.push_back(double(clock.nsecsElapsed()) / runsPerRound / 1000.0);
-    }
-    std::sort(rounds.begin(), rounds.end());
-    return rounds.at(rounds.size() / 2);
+    return medianNanoseconds(run, 20, 9, 50) / 1000.0;
 }
 
 struct CoreRun

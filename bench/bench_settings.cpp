@@ -6,7 +6,7 @@
 // to an empty lists file; the times beside them depend on the machine and only explain them.
 
 #include "app/calculators.h"
-#include "offscreen.h"
+#include "bench.h"
 #include "shell/filewriter.h"
 #include "shell/settings.h"
 #include "shell/settingswindow.h"
@@ -14,10 +14,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -32,19 +30,10 @@ struct Case
     ListTexts lists;
 };
 
-// The median over a few rounds of the time of one run, in milliseconds.
+// The median over three rounds of the time of one run, in milliseconds.
 double millisecondsPerRun(const std::function<void()> &run)
 {
-    run();
-    QElapsedTimer clock;
-    std::vector<double> rounds;
-    for (int round = 0; round < 3; ++round) {
-        clock.start();
-        run();
-        rounds.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    std::sort(rounds.begin(), rounds.end());
-    return rounds.at(rounds.size() / 2);
+    return medianNanoseconds(run, 1, 3) / 1e6;
 }
 
 void settle()
@@ -89,14 +78,7 @@ Run openWindows(const Case &lists, const QString &folder)
 
 QString repeated(const QString &entry, int count)
 {
-    QString text;
-    text.reserve((entry.size() + 2) * count);
-    for (int i = 0; i < count; ++i) {
-        if (i > 0)
-            text += QStringLiteral("\r\n");
-        text += entry;
-    }
-    return text;
+    return QStringList(count, entry).join(QStringLiteral("\r\n"));
 }
 
 } // namespace
