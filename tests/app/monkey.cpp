@@ -536,10 +536,7 @@ void Monkey::typeIntoField()
 
 void Monkey::typeIntoTextBox()
 {
-    QList<QWidget *> boxes;
-    for (ListField *box : reachable<ListField>())
-        boxes.append(box);
-    QWidget *box = pick(boxes);
+    ListField *box = pick(reachable<ListField>());
     if (!box)
         return;
     activate(box->window());
