@@ -1,5 +1,5 @@
 #pragma once
-// Shared by the GUI tests: a workspace whose program folder is a temporary directory and whose
+// Shared by the GUI tests: a workspace whose settings folder is a temporary directory and whose
 // locale is Polish, message boxes that are recorded and answered by the test instead of shown,
 // and a way to act on a modal window while it runs.
 
@@ -49,7 +49,7 @@ public:
     explicit WorkspaceFixture(const QLocale &locale = QLocale(QLocale::Polish, QLocale::Poland));
 
     QString folder() const { return workspace.settingsFolder(); }
-    /// Writes `bytes` to `name` in the program folder.
+    /// Writes `bytes` to `name` in the settings folder.
     void writeFile(const QString &name, const QByteArray &bytes) const;
     QByteArray readFile(const QString &name) const;
 
