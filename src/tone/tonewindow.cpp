@@ -199,6 +199,7 @@ void frmglowne::load()
         txtdata->setText(m_workspace.locale().toString(QDate::currentDate(), QLocale::ShortFormat));
         m_toneSettings = readToneSettings(toneSettingsPath());
         applyToneSettings();
+        followIncreases();
     });
 }
 
@@ -230,17 +231,17 @@ void frmglowne::przeliczTony(ToneMask maska)
     input.pole1 = m_workspace.settings().pole1;
     input.pole2 = m_workspace.settings().pole2;
     m_grid->showResult(tiskal::przeliczTony(input, maska, m_workspace.numbers(), m_toneSettings.options()));
-    assess();
-    updateChart();
+    followIncreases();
 }
 
-void frmglowne::assess()
+void frmglowne::followIncreases()
 {
-    // The verdicts read the increases as shown, the ones this change did not touch included.
-    std::optional<ToneAssessment> assessment;
+    // The verdicts and the chart read the increases as shown, the ones this change did not touch
+    // included. Without comparison the look stays as applyToneSettings() left it.
+    const ShownIncreases increases = m_grid->shownIncreases();
     if (m_toneSettings.compare)
-        assessment = assessTones(m_grid->shownIncreases(), m_toneSettings.targets, m_workspace.numbers());
-    m_grid->showAssessment(assessment);
+        m_grid->showAssessment(assessTones(increases, m_toneSettings.targets, m_workspace.numbers()));
+    updateChart(increases);
 }
 
 void frmglowne::showToneSettings()
@@ -251,6 +252,7 @@ void frmglowne::showToneSettings()
         return;
     m_toneSettings = dialog.settings();
     applyToneSettings();
+    // Judges the new results with the new targets, once.
     przeliczTony(ToneMask::all());
 }
 
@@ -262,7 +264,10 @@ void frmglowne::applyToneSettings()
                                        plainNumber(m_toneSettings.options().n, m_workspace.numbers())
                                  : QString());
     lblWzor->setVisible(yuleNielsen);
-    assess();
+    // Without comparison the increases go back to navy and the spread row hides; with it the
+    // caller judges the increases (followIncreases()).
+    if (!m_toneSettings.compare)
+        m_grid->showAssessment(std::nullopt);
 }
 
 void frmglowne::showChart()
@@ -280,13 +285,19 @@ void frmglowne::showChart()
 
 void frmglowne::updateChart()
 {
+    if (m_chart)
+        updateChart(m_grid->shownIncreases());
+}
+
+void frmglowne::updateChart(const ShownIncreases &increases)
+{
     if (!m_chart)
         return;
     std::optional<ToneTargets> targets;
     if (m_toneSettings.compare)
         targets = m_toneSettings.targets;
-    m_chart->setData(toneChartData(m_grid->shownIncreases(), m_workspace.settings().pole1,
-                                   m_workspace.settings().pole2, targets, m_workspace.numbers()));
+    m_chart->setData(toneChartData(increases, m_workspace.settings().pole1, m_workspace.settings().pole2,
+                                   targets, m_workspace.numbers()));
 }
 
 void frmglowne::closeEvent(QCloseEvent *event)
