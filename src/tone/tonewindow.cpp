@@ -360,7 +360,7 @@ ToneReportData frmglowne::toneReportData() const
 
     const NumberFormat &format = m_workspace.numbers();
     if (m_toneSettings.paperWhite)
-        data.paper = m_grid->paperDensities();
+        data.paper = m_grid->densities().paper;
     if (m_toneSettings.formula == ToneFormula::YuleNielsen)
         data.yuleN = plainNumber(m_toneSettings.options().n, format);
     if (m_toneSettings.compare) {
