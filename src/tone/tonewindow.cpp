@@ -277,10 +277,7 @@ void frmglowne::showChart()
         m_chart = new frmwykres(m_workspace, parentWidget());
         updateChart();
     }
-    m_chart->setWindowState(m_chart->windowState() & ~Qt::WindowMinimized);
-    m_chart->show();
-    m_chart->raise();
-    m_chart->activateWindow();
+    showInFront(m_chart);
 }
 
 void frmglowne::updateChart()
