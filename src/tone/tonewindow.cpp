@@ -260,14 +260,17 @@ void frmglowne::applyToneSettings()
 {
     m_grid->setPaperWhite(m_toneSettings.paperWhite);
     const bool yuleNielsen = m_toneSettings.formula == ToneFormula::YuleNielsen;
-    lblWzor->setText(yuleNielsen ? QStringLiteral("Yule-Nielsen, n = ") +
-                                       plainNumber(m_toneSettings.options().n, m_workspace.numbers())
-                                 : QString());
+    lblWzor->setText(yuleNielsen ? QStringLiteral("Yule-Nielsen, n = ") + yuleNielsenN() : QString());
     lblWzor->setVisible(yuleNielsen);
     // Without comparison the increases go back to navy and the spread row hides; with it the
     // caller judges the increases (followIncreases()).
     if (!m_toneSettings.compare)
         m_grid->showAssessment(std::nullopt);
+}
+
+QString frmglowne::yuleNielsenN() const
+{
+    return plainNumber(m_toneSettings.options().n, m_workspace.numbers());
 }
 
 void frmglowne::showChart()
@@ -359,19 +362,16 @@ ToneReportData frmglowne::toneReportData() const
     if (m_toneSettings.paperWhite)
         data.paper = m_grid->densities().paper;
     if (m_toneSettings.formula == ToneFormula::YuleNielsen)
-        data.yuleN = plainNumber(m_toneSettings.options().n, format);
+        data.yuleN = yuleNielsenN();
     if (m_toneSettings.compare) {
-        const ToneTargets &targets = m_toneSettings.targets;
-        const auto texts = [&format](const std::array<std::optional<double>, 2> &values) {
-            std::array<QString, 2> texts;
-            for (std::size_t patch = 0; patch < values.size(); ++patch)
-                texts[patch] = values[patch] ? plainNumber(*values[patch], format) : noValue;
-            return texts;
-        };
-        const ToneAssessment assessment = assessTones(m_grid->shownIncreases(), targets, format);
-        data.assessment =
-            ToneAssessmentReport{texts(targets.cmy),    texts(targets.black),       texts(targets.tolerance),
-                                 texts(targets.spread), assessment.withinTolerance, assessment.spread};
+        // Comparison is only ever on with all eight targets and limits, so each text is the
+        // number as the dialog "±" shows it.
+        const ToneDialogTexts targets = toneDialogTexts(m_toneSettings, format);
+        const ToneAssessment assessment =
+            assessTones(m_grid->shownIncreases(), m_toneSettings.targets, format);
+        data.assessment = ToneAssessmentReport{
+            targets.cmy,      targets.black, targets.tolerance, targets.spread, assessment.withinTolerance,
+            assessment.spread};
     }
     return data;
 }

@@ -74,6 +74,8 @@ private:
     void wyczysc();
     void showToneSettings();
     void applyToneSettings();
+    /// The Yule-Nielsen factor as lblWzor and the report show it.
+    QString yuleNielsenN() const;
     void followIncreases();
     void showChart();
     void updateChart();
