@@ -32,18 +32,12 @@ bool QtReportDialogs::preparePrinter(QPrinter &printer, QWidget *parent)
 
 ReportDialogs &reportDialogs(Workspace &workspace)
 {
-    auto *dialogs = workspace.findChild<ReportDialogs *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!dialogs) {
-        dialogs = new QtReportDialogs;
-        dialogs->setParent(&workspace);
-    }
-    return *dialogs;
+    return workspaceService<ReportDialogs, QtReportDialogs>(workspace);
 }
 
 void setReportDialogs(Workspace &workspace, std::unique_ptr<ReportDialogs> dialogs)
 {
-    delete workspace.findChild<ReportDialogs *>(QString(), Qt::FindDirectChildrenOnly);
-    dialogs.release()->setParent(&workspace);
+    setWorkspaceService(workspace, std::move(dialogs));
 }
 
 } // namespace tiskal

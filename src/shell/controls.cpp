@@ -146,6 +146,14 @@ void setFixedWindowFlags(QWidget *window)
                            Qt::WindowCloseButtonHint);
 }
 
+void showInFront(QWidget *window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void setTextColour(QWidget *control, const QColor &colour)
 {
     QPalette palette = control->palette();

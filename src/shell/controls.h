@@ -51,6 +51,9 @@ QLayout *withExponent(QRadioButton *option, QLabel *exponent);
 /// A calculator window: a fixed single border, a minimise but no maximise button.
 void setFixedWindowFlags(QWidget *window);
 
+/// Brings a window to the front: shown, no longer minimised, raised and active.
+void showInFront(QWidget *window);
+
 /// Sets the colour a label, option button or check box draws its caption in.
 void setTextColour(QWidget *control, const QColor &colour);
 

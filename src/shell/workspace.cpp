@@ -1,5 +1,6 @@
 #include "shell/workspace.h"
 
+#include "shell/controls.h"
 #include "shell/settingswindow.h"
 
 #include <QEvent>
@@ -94,10 +95,7 @@ void Workspace::open(Calculator kind)
     QWidget *target = ensure(kind);
     if (!target)
         return;
-    target->setWindowState(target->windowState() & ~Qt::WindowMinimized);
-    target->show();
-    target->raise();
-    target->activateWindow();
+    showInFront(target);
 }
 
 void Workspace::closeAll()

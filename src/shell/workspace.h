@@ -148,4 +148,25 @@ private:
     QPointer<frmcfg> m_settingsWindow;
 };
 
+/// A service the workspace holds as its direct child of type T (the report dialogs, the chart's
+/// file dialog): the installed one, else a `Default` made now and owned by the workspace.
+template<class T, class Default>
+T &workspaceService(Workspace &workspace)
+{
+    T *service = workspace.findChild<T *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!service) {
+        service = new Default;
+        service->setParent(&workspace);
+    }
+    return *service;
+}
+
+/// Replaces the workspace's service of type T; the workspace owns `service` from now on.
+template<class T>
+void setWorkspaceService(Workspace &workspace, std::unique_ptr<T> service)
+{
+    delete workspace.findChild<T *>(QString(), Qt::FindDirectChildrenOnly);
+    service.release()->setParent(&workspace);
+}
+
 } // namespace tiskal

@@ -1,10 +1,10 @@
 #include "tone/tonechartpainter.h"
 
+#include "shell/controls.h"
 #include "tone/measurementcontrols.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 #include <cstdlib>
@@ -13,7 +13,6 @@ namespace tiskal {
 
 namespace {
 
-const QColor background(192, 192, 192);
 const QColor plotBackground(212, 212, 212);
 const QColor gridColour(176, 176, 176);
 const QColor cmyBar(128, 128, 128);
@@ -41,7 +40,7 @@ void pixelLine(QPainter &painter, int x1, int y1, int x2, int y2)
 void paintToneChart(QPainter &painter, const ToneChartData &data, QSize area, const NumberFormat &format)
 {
     painter.save();
-    painter.fillRect(QRect(QPoint(0, 0), area), background);
+    painter.fillRect(QRect(QPoint(0, 0), area), windowGrey);
     const ToneChartScale scale = toneChartScale(data, area, format);
     const QRect plot = scale.plot;
     painter.fillRect(plot, plotBackground);

@@ -32,18 +32,12 @@ QString QtChartFileDialog::savePictureName(QWidget *parent)
 
 ChartFileDialog &chartFileDialog(Workspace &workspace)
 {
-    auto *dialog = workspace.findChild<ChartFileDialog *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!dialog) {
-        dialog = new QtChartFileDialog;
-        dialog->setParent(&workspace);
-    }
-    return *dialog;
+    return workspaceService<ChartFileDialog, QtChartFileDialog>(workspace);
 }
 
 void setChartFileDialog(Workspace &workspace, std::unique_ptr<ChartFileDialog> dialog)
 {
-    delete workspace.findChild<ChartFileDialog *>(QString(), Qt::FindDirectChildrenOnly);
-    dialog.release()->setParent(&workspace);
+    setWorkspaceService(workspace, std::move(dialog));
 }
 
 ToneChartView::ToneChartView(const NumberFormat &format, QWidget *parent)

@@ -158,7 +158,6 @@ constexpr int spreadRow = FirstColourRow + 4;
 void ToneGrid::layOut(QWidget *corner)
 {
     auto *grid = new QGridLayout(this);
-    m_layout = grid;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(twips(60));
     grid->setVerticalSpacing(twips(45));
@@ -259,11 +258,12 @@ void ToneGrid::setPaperWhite(bool shown)
         row.paper->setVisible(shown);
     // The group heading and its line reach over the paper column while it is shown.
     const int densityColumns = shown ? 4 : 3;
-    for (QWidget *spanning : {static_cast<QWidget *>(Label8), m_densityLine}) {
-        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        m_layout->getItemPosition(m_layout->indexOf(spanning), &row, &column, &rowSpan, &columnSpan);
-        m_layout->removeWidget(spanning);
-        m_layout->addWidget(spanning, row, column, rowSpan, densityColumns);
+    auto *grid = static_cast<QGridLayout *>(layout());
+    const std::array<std::pair<QWidget *, GridRow>, 2> spanning = {
+        {{Label8, GroupHeadings}, {m_densityLine, HeadingLine}}};
+    for (const auto &[widget, row] : spanning) {
+        grid->removeWidget(widget);
+        grid->addWidget(widget, row, Density1, 1, densityColumns);
     }
 }
 
@@ -285,14 +285,6 @@ void ToneGrid::showAssessment(const std::optional<ToneAssessment> &assessment)
     }
     for (QLabel *spreadRowLabel : {lblRozrzut, lblRozrzut1, lblRozrzut2})
         spreadRowLabel->setVisible(assessment.has_value());
-}
-
-std::array<QString, 4> ToneGrid::paperDensities() const
-{
-    std::array<QString, 4> paper;
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
-        paper[i] = m_rows[i].paper->text();
-    return paper;
 }
 
 void ToneGrid::showResult(const ToneResult &result)

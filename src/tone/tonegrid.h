@@ -15,7 +15,6 @@
 
 #include <array>
 
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 
@@ -41,8 +40,6 @@ public:
     /// Colours the increases by their verdicts and shows the spread row; without an assessment
     /// the increases are navy and the row is hidden.
     void showAssessment(const std::optional<ToneAssessment> &assessment);
-    /// The paper densities for the report: cyan, magenta, yellow, black.
-    std::array<QString, 4> paperDensities() const;
 
     /// The three headings of each patch, e.g. "40%".
     void setHeadings(const QString &firstPatch, const QString &secondPatch);
@@ -79,7 +76,6 @@ private:
     void layOut(QWidget *corner);
 
     std::array<Row, 4> m_rows{};
-    QGridLayout *m_layout = nullptr;
 
     QLabel *Label8 = nullptr; // group heading over the density columns
     QWidget *m_densityLine = nullptr;

@@ -16,6 +16,12 @@ const QString group = QStringLiteral("tony");
 const QString murrayDaviesKey = QStringLiteral("murray-davies");
 const QString yuleNielsenKey = QStringLiteral("yule-nielsen");
 
+// Keys of the group: the formula (one of the two above), n, paper white and comparison.
+const QString formulaKey = QStringLiteral("wzor");
+const QString nKey = QStringLiteral("n");
+const QString paperWhiteKey = QStringLiteral("papier");
+const QString compareKey = QStringLiteral("porownuj");
+
 constexpr double smallestN = 1;
 constexpr double largestN = 10;
 
@@ -39,6 +45,11 @@ const std::array<TargetKey, 8> targetKeys = {{
 }};
 
 std::optional<double> &targetOf(ToneTargets &targets, const TargetKey &key)
+{
+    return (targets.*(key.values))[key.patch];
+}
+
+std::optional<double> targetOf(const ToneTargets &targets, const TargetKey &key)
 {
     return (targets.*(key.values))[key.patch];
 }
@@ -124,19 +135,18 @@ ToneSettings readToneSettings(const QString &iniPath)
         return settings;
     QSettings ini(iniPath, QSettings::IniFormat);
     ini.beginGroup(group);
-    const QString formula = ini.value(QStringLiteral("wzor")).toString();
+    const QString formula = ini.value(formulaKey).toString();
     if (formula == yuleNielsenKey)
         settings.formula = ToneFormula::YuleNielsen;
-    if (const std::optional<double> n = fileValue(ini, QStringLiteral("n")); n && validN(*n))
+    if (const std::optional<double> n = fileValue(ini, nKey); n && validN(*n))
         settings.n = n;
-    settings.paperWhite = fileBool(ini, QStringLiteral("papier")).value_or(false);
+    settings.paperWhite = fileBool(ini, paperWhiteKey).value_or(false);
     for (const TargetKey &key : targetKeys) {
         const std::optional<double> value = fileValue(ini, QString::fromLatin1(key.key));
         if (value && !(isLimit(key) && *value < 0))
             targetOf(settings.targets, key) = value;
     }
-    settings.compare =
-        fileBool(ini, QStringLiteral("porownuj")).value_or(false) && settings.targets.complete();
+    settings.compare = fileBool(ini, compareKey).value_or(false) && settings.targets.complete();
     return settings;
 }
 
@@ -148,13 +158,12 @@ QByteArray withToneSettings(QByteArrayView existing, const ToneSettings &setting
     const auto entry = [&](const QString &key, const QString &value) {
         section += key.toLatin1() + '=' + value.toUtf8() + lineEnd;
     };
-    entry(QStringLiteral("wzor"),
-          settings.formula == ToneFormula::YuleNielsen ? yuleNielsenKey : murrayDaviesKey);
-    entry(QStringLiteral("n"), fileNumber(settings.n));
-    entry(QStringLiteral("papier"), fileBool(settings.paperWhite));
-    entry(QStringLiteral("porownuj"), fileBool(settings.compare));
+    entry(formulaKey, settings.formula == ToneFormula::YuleNielsen ? yuleNielsenKey : murrayDaviesKey);
+    entry(nKey, fileNumber(settings.n));
+    entry(paperWhiteKey, fileBool(settings.paperWhite));
+    entry(compareKey, fileBool(settings.compare));
     for (const TargetKey &key : targetKeys)
-        entry(QString::fromLatin1(key.key), fileNumber((settings.targets.*(key.values))[key.patch]));
+        entry(QString::fromLatin1(key.key), fileNumber(targetOf(settings.targets, key)));
 
     // The other groups keep their lines byte for byte; [tony] takes the place of the first
     // such group, or comes last.

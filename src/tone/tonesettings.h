@@ -24,9 +24,6 @@ namespace tiskal {
 
 inline const QString toneSettingsFileName = QStringLiteral("tiskal.ini");
 
-/// The Yule-Nielsen factor n the dialog proposes and a missing or bad value falls back to.
-inline constexpr double defaultYuleN = 1.7;
-
 /// Targets and limits per patch: [0] the first patch (pole1), [1] the second (pole2).
 struct ToneTargets
 {

@@ -10,14 +10,12 @@ const QString toneValuePattern = QStringLiteral("0\\%");
 const QString increasePattern = QStringLiteral("+0\\%;-0\\%");
 
 /// The share of the solid's light absorption that the tint patch reaches, in percent.
-/// Murray-Davies, or Yule-Nielsen with its factor n (n = 1 is Murray-Davies). No value for a
+/// Yule-Nielsen with its factor n; Murray-Davies is the same formula with n = 1. No value for a
 /// solid of 0, whose absorption is nothing.
 std::optional<double> toneValue(double patch, double solid, const ToneOptions &options)
 {
-    if (options.formula == ToneFormula::YuleNielsen)
-        return finiteValue(100 * (1 - std::pow(10.0, -patch / options.n)) /
-                           (1 - std::pow(10.0, -solid / options.n)));
-    return finiteValue(100 * (1 - std::pow(10.0, -patch)) / (1 - std::pow(10.0, -solid)));
+    const double n = options.formula == ToneFormula::YuleNielsen ? options.n : 1.0;
+    return finiteValue(100 * (1 - std::pow(10.0, -patch / n)) / (1 - std::pow(10.0, -solid / n)));
 }
 
 struct PatchAndSolid

@@ -76,11 +76,14 @@ struct ToneInput
 
 enum class ToneFormula { MurrayDavies, YuleNielsen };
 
+/// The Yule-Nielsen factor n the dialog proposes and a missing or bad value falls back to.
+inline constexpr double defaultYuleN = 1.7;
+
 /// How densities become tone values. The defaults are the program's original computation.
 struct ToneOptions
 {
     ToneFormula formula = ToneFormula::MurrayDavies;
-    double n = 1.7;          // the Yule-Nielsen factor, used with that formula only
+    double n = defaultYuleN; // the Yule-Nielsen factor, used with that formula only
     bool paperWhite = false; // densities count from the paper's density of their row
 };
 

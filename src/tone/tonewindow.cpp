@@ -199,6 +199,7 @@ void frmglowne::load()
         txtdata->setText(m_workspace.locale().toString(QDate::currentDate(), QLocale::ShortFormat));
         m_toneSettings = readToneSettings(toneSettingsPath());
         applyToneSettings();
+        followIncreases();
     });
 }
 
@@ -230,17 +231,17 @@ void frmglowne::przeliczTony(ToneMask maska)
     input.pole1 = m_workspace.settings().pole1;
     input.pole2 = m_workspace.settings().pole2;
     m_grid->showResult(tiskal::przeliczTony(input, maska, m_workspace.numbers(), m_toneSettings.options()));
-    assess();
-    updateChart();
+    followIncreases();
 }
 
-void frmglowne::assess()
+void frmglowne::followIncreases()
 {
-    // The verdicts read the increases as shown, the ones this change did not touch included.
-    std::optional<ToneAssessment> assessment;
+    // The verdicts and the chart read the increases as shown, the ones this change did not touch
+    // included. Without comparison the look stays as applyToneSettings() left it.
+    const ShownIncreases increases = m_grid->shownIncreases();
     if (m_toneSettings.compare)
-        assessment = assessTones(m_grid->shownIncreases(), m_toneSettings.targets, m_workspace.numbers());
-    m_grid->showAssessment(assessment);
+        m_grid->showAssessment(assessTones(increases, m_toneSettings.targets, m_workspace.numbers()));
+    updateChart(increases);
 }
 
 void frmglowne::showToneSettings()
@@ -251,6 +252,7 @@ void frmglowne::showToneSettings()
         return;
     m_toneSettings = dialog.settings();
     applyToneSettings();
+    // Judges the new results with the new targets, once.
     przeliczTony(ToneMask::all());
 }
 
@@ -258,11 +260,17 @@ void frmglowne::applyToneSettings()
 {
     m_grid->setPaperWhite(m_toneSettings.paperWhite);
     const bool yuleNielsen = m_toneSettings.formula == ToneFormula::YuleNielsen;
-    lblWzor->setText(yuleNielsen ? QStringLiteral("Yule-Nielsen, n = ") +
-                                       plainNumber(m_toneSettings.options().n, m_workspace.numbers())
-                                 : QString());
+    lblWzor->setText(yuleNielsen ? QStringLiteral("Yule-Nielsen, n = ") + yuleNielsenN() : QString());
     lblWzor->setVisible(yuleNielsen);
-    assess();
+    // Without comparison the increases go back to navy and the spread row hides; with it the
+    // caller judges the increases (followIncreases()).
+    if (!m_toneSettings.compare)
+        m_grid->showAssessment(std::nullopt);
+}
+
+QString frmglowne::yuleNielsenN() const
+{
+    return plainNumber(m_toneSettings.options().n, m_workspace.numbers());
 }
 
 void frmglowne::showChart()
@@ -272,21 +280,24 @@ void frmglowne::showChart()
         m_chart = new frmwykres(m_workspace, parentWidget());
         updateChart();
     }
-    m_chart->setWindowState(m_chart->windowState() & ~Qt::WindowMinimized);
-    m_chart->show();
-    m_chart->raise();
-    m_chart->activateWindow();
+    showInFront(m_chart);
 }
 
 void frmglowne::updateChart()
+{
+    if (m_chart)
+        updateChart(m_grid->shownIncreases());
+}
+
+void frmglowne::updateChart(const ShownIncreases &increases)
 {
     if (!m_chart)
         return;
     std::optional<ToneTargets> targets;
     if (m_toneSettings.compare)
         targets = m_toneSettings.targets;
-    m_chart->setData(toneChartData(m_grid->shownIncreases(), m_workspace.settings().pole1,
-                                   m_workspace.settings().pole2, targets, m_workspace.numbers()));
+    m_chart->setData(toneChartData(increases, m_workspace.settings().pole1, m_workspace.settings().pole2,
+                                   targets, m_workspace.numbers()));
 }
 
 void frmglowne::closeEvent(QCloseEvent *event)
@@ -349,21 +360,18 @@ ToneReportData frmglowne::toneReportData() const
 
     const NumberFormat &format = m_workspace.numbers();
     if (m_toneSettings.paperWhite)
-        data.paper = m_grid->paperDensities();
+        data.paper = m_grid->densities().paper;
     if (m_toneSettings.formula == ToneFormula::YuleNielsen)
-        data.yuleN = plainNumber(m_toneSettings.options().n, format);
+        data.yuleN = yuleNielsenN();
     if (m_toneSettings.compare) {
-        const ToneTargets &targets = m_toneSettings.targets;
-        const auto texts = [&format](const std::array<std::optional<double>, 2> &values) {
-            std::array<QString, 2> texts;
-            for (std::size_t patch = 0; patch < values.size(); ++patch)
-                texts[patch] = values[patch] ? plainNumber(*values[patch], format) : noValue;
-            return texts;
-        };
-        const ToneAssessment assessment = assessTones(m_grid->shownIncreases(), targets, format);
-        data.assessment =
-            ToneAssessmentReport{texts(targets.cmy),    texts(targets.black),       texts(targets.tolerance),
-                                 texts(targets.spread), assessment.withinTolerance, assessment.spread};
+        // Comparison is only ever on with all eight targets and limits, so each text is the
+        // number as the dialog "±" shows it.
+        const ToneDialogTexts targets = toneDialogTexts(m_toneSettings, format);
+        const ToneAssessment assessment =
+            assessTones(m_grid->shownIncreases(), m_toneSettings.targets, format);
+        data.assessment = ToneAssessmentReport{
+            targets.cmy,      targets.black, targets.tolerance, targets.spread, assessment.withinTolerance,
+            assessment.spread};
     }
     return data;
 }

@@ -17,6 +17,7 @@
 #include "report/reportdata.h"
 #include "shell/workspace.h"
 #include "tone/solidsexchange.h"
+#include "tone/toneassessment.h"
 #include "tone/tonesettings.h"
 #include "tone/tonevalues.h"
 
@@ -73,9 +74,12 @@ private:
     void wyczysc();
     void showToneSettings();
     void applyToneSettings();
-    void assess();
+    /// The Yule-Nielsen factor as lblWzor and the report show it.
+    QString yuleNielsenN() const;
+    void followIncreases();
     void showChart();
     void updateChart();
+    void updateChart(const ShownIncreases &increases);
     QString toneSettingsPath() const;
 
     Workspace &m_workspace;
