@@ -238,6 +238,8 @@ void frmglowne::followIncreases()
 {
     // The verdicts and the chart read the increases as shown, the ones this change did not touch
     // included. Without comparison the look stays as applyToneSettings() left it.
+    if (!m_toneSettings.compare && !m_chart)
+        return;
     const ShownIncreases increases = m_grid->shownIncreases();
     if (m_toneSettings.compare)
         m_grid->showAssessment(assessTones(increases, m_toneSettings.targets, m_workspace.numbers()));
