@@ -289,9 +289,8 @@ Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers)
     // A side equal to the usable side fits, counted as the pieces are. One piece needs no
     // gutter, so the test is on the real values: with the gutter added to both sides, a gutter
     // far larger than the sheet would swallow the difference and let any piece fit.
-    const auto holds = [](double usable, double side) { return timesFitting(usable, side) >= 1; };
-    const bool fits = orientation == Orientation::LongToLong ? holds(Us, Pbs) && holds(Ul, Pbl)
-                                                             : holds(Us, Pbl) && holds(Ul, Pbs);
+    const bool fits = orientation == Orientation::LongToLong ? fitsOnce(Us, Pbs) && fitsOnce(Ul, Pbl)
+                                                             : fitsOnce(Us, Pbl) && fitsOnce(Ul, Pbs);
     if (!fits) {
         result.end = ImpositionEnd::DoesNotFit;
         result.warning = true;
