@@ -3,6 +3,8 @@
 #include "checks.h"
 #include "fuzzinput.h"
 
+#include "formats/counting.h"
+#include "formats/imposition.h"
 #include "formats/nearestformat.h"
 
 using namespace tiskal;
@@ -16,15 +18,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     series.setGrossA(in.flag());
     const QString shortLabel = in.text();
     const QString longLabel = in.text();
-    const NearestFormat found = findNearestFormat(shortLabel, longLabel, series, format);
-    const QString detail =
-        QStringLiteral("piece \"%1\" × \"%2\", gross A %3").arg(shortLabel, longLabel).arg(series.grossA());
+    const QString bleedText = in.text();
+    const QString gutterText = in.text();
+    const NearestFormat found =
+        findNearestFormat(shortLabel, longLabel, series, format, bleedText, gutterText);
+    const QString detail = QStringLiteral("piece \"%1\" × \"%2\", bleed \"%3\", gutter \"%4\", gross A %5")
+                               .arg(shortLabel, longLabel, bleedText, gutterText)
+                               .arg(series.grossA());
 
     const std::optional<double> Ps = parseNumber(shortLabel, format);
     const std::optional<double> Pl = parseNumber(longLabel, format);
-    if (!Ps || !Pl) {
-        check(found.outcome == NearestFormat::Outcome::NoNumber, "a label without a number ends the search",
-              detail);
+    const std::optional<double> bleed = bleedOrGutter(bleedText, format);
+    const std::optional<double> gutter = bleedOrGutter(gutterText, format);
+    if (!Ps || !Pl || !bleed || !gutter) {
+        check(found.outcome == NearestFormat::Outcome::NoNumber,
+              "a label without a number, or a bad bleed or gutter, ends the search", detail);
         return 0;
     }
     if (*Ps <= 0 || *Pl <= 0) {
@@ -33,14 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
 
-    // Every sheet of both series that holds the piece long side along long side; the smallest
-    // by area wins.
+    // Every sheet of both series that holds the piece with its bleed long side along long side,
+    // up to the rounding noise the counting allows; the gutter takes no room around one piece.
+    // The smallest by area wins.
     std::optional<NearestFormat> best;
     for (const SheetSeriesName name : {SheetSeriesName::A, SheetSeriesName::B}) {
         const SeriesTable &table = name == SheetSeriesName::A ? series.formatA() : series.formatB();
         for (int i = 0; i < seriesRows; ++i) {
             const SheetFormat &sheet = table.at(i);
-            if (sheet.shortSide < *Ps || sheet.longSide < *Pl)
+            if (!fitsOnce(sheet.shortSide, *Ps + 2 * *bleed) || !fitsOnce(sheet.longSide, *Pl + 2 * *bleed))
                 continue;
             const double area = double(sheet.shortSide) * sheet.longSide;
             if (!best || area < double(best->sheet.shortSide) * best->sheet.longSide) {

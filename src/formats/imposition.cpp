@@ -251,8 +251,9 @@ Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers)
     result.area = area;
 
     // Bleed and gutter: n pieces in a row take n·(P + 2b) + (n − 1)·g, so n pieces of P + 2b + g
-    // fit into U + g. Counting, the fit test and the leftovers work on these enlarged sizes; the
-    // leftovers then come out as the real free paper.
+    // fit into U + g. Counting and the leftovers work on these enlarged sizes, and the leftovers
+    // then come out as the real free paper; whether one piece fits is tested on the real sizes
+    // (below).
     const double g = *gutter;
     const double Pbs = Ps + 2 * *bleed;
     const double Pbl = Pl + 2 * *bleed;
@@ -272,6 +273,8 @@ Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers)
     }
     bool indifferent = false;
     Orientation orientation = forced.value_or(Orientation::LongToLong);
+    // The count of the chosen orientation, when choosing it counted both.
+    std::optional<PieceCount> counted;
     if (!forced) {
         const PieceCount one = countPieces(Orientation::LongToLong, Ugs, Ugl, Pgs, Pgl, input.oneDirection);
         const PieceCount two = countPieces(Orientation::LongToShort, Ugs, Ugl, Pgs, Pgl, input.oneDirection);
@@ -283,15 +286,15 @@ Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers)
             indifferent = true;
             orientation = one.extra() == 0 ? Orientation::LongToLong : Orientation::LongToShort;
         }
+        counted = orientation == Orientation::LongToLong ? one : two;
     }
     result.orientation = orientation;
 
     // A side equal to the usable side fits, counted as the pieces are. One piece needs no
     // gutter, so the test is on the real values: with the gutter added to both sides, a gutter
     // far larger than the sheet would swallow the difference and let any piece fit.
-    const auto holds = [](double usable, double side) { return timesFitting(usable, side) >= 1; };
-    const bool fits = orientation == Orientation::LongToLong ? holds(Us, Pbs) && holds(Ul, Pbl)
-                                                             : holds(Us, Pbl) && holds(Ul, Pbs);
+    const bool fits = orientation == Orientation::LongToLong ? fitsOnce(Us, Pbs) && fitsOnce(Ul, Pbl)
+                                                             : fitsOnce(Us, Pbl) && fitsOnce(Ul, Pbs);
     if (!fits) {
         result.end = ImpositionEnd::DoesNotFit;
         result.warning = true;
@@ -299,14 +302,16 @@ Imposition liczUzytki(const ImpositionInput &input, const NumberFormat &numbers)
     }
     result.warning = false;
 
-    const PieceCount k = countPieces(orientation, Ugs, Ugl, Pgs, Pgl, input.oneDirection);
+    const PieceCount k =
+        counted ? *counted : countPieces(orientation, Ugs, Ugl, Pgs, Pgl, input.oneDirection);
     const double total = k.total();
     const auto twips = [&](double pieceShort, double pieceLong) {
         return pieceSizeInTwips(area->size, Us, Ul, pieceShort, pieceLong, numbers);
     };
+    // Without bleed the piece is the trimmed piece, without gutter the pitch is the piece.
     const std::optional<QSizeF> trimmed = twips(Ps, Pl);
-    const std::optional<QSizeF> piece = twips(Pbs, Pbl);
-    const std::optional<QSizeF> pitch = twips(Pgs, Pgl);
+    const std::optional<QSizeF> piece = *bleed == 0 ? trimmed : twips(Pbs, Pbl);
+    const std::optional<QSizeF> pitch = g == 0 ? piece : twips(Pgs, Pgl);
     if (!trimmed || !piece || !pitch || !std::isfinite(total) || total <= 0)
         return result;
     LeftoverWriter writer(numbers);

@@ -85,11 +85,6 @@ std::optional<QSizeF> pieceSizeInTwips(QSizeF area, double usableShort, double u
     return QSizeF(*width, *height);
 }
 
-PieceLayout layPieces(Orientation orientation, const PieceCount &count, QSizeF piece)
-{
-    return layPieces(orientation, count, piece, piece, piece);
-}
-
 PieceLayout layPieces(Orientation orientation, const PieceCount &count, QSizeF piece, QSizeF pitch,
                       QSizeF trimmed)
 {

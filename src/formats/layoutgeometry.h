@@ -1,9 +1,9 @@
 #pragma once
 // The scale drawing of an imposition, as geometry in twips: the drawing area standing for the
 // usable part of the sheet (long side across), the two margin strips that form an L along its
-// bottom and right edges, and the pieces as uniform grids of adjacent boxes. A grid is kept as
-// its origin, box size and counts, never as a list of boxes, so its size does not depend on
-// how many pieces there are.
+// bottom and right edges, and the pieces as uniform grids of boxes a gutter apart (adjacent
+// without one). A grid is kept as its origin, box size, gaps and counts, never as a list of
+// boxes, so its size does not depend on how many pieces there are.
 
 #include "shell/numbers.h"
 
@@ -119,14 +119,11 @@ struct PieceLayout
 std::optional<QSizeF> pieceSizeInTwips(QSizeF area, double usableShort, double usableLong, double pieceShort,
                                        double pieceLong, const NumberFormat &numbers);
 
-/// The boxes of `count` in `orientation` for a piece of `piece` twips (pieceSizeInTwips()).
-/// In orientation 1 the extra strip stands right of the main grid, in orientation 2 below it.
-PieceLayout layPieces(Orientation orientation, const PieceCount &count, QSizeF piece);
-
-/// The same with bleed and gutter, each size as pieceSizeInTwips() gives it: `piece` the piece
-/// with its bleed (the box drawn), `pitch` that plus the gutter (from one box to the next),
-/// `trimmed` the net piece (inside the trim line). The gutter also parts the main grid from
-/// the extra strip.
+/// The boxes of `count` in `orientation`, each size in twips as pieceSizeInTwips() gives it:
+/// `piece` the piece with its bleed (the box drawn), `pitch` that plus the gutter (from one box
+/// to the next), `trimmed` the net piece (inside the trim line); without bleed and gutter all
+/// three are the same. In orientation 1 the extra strip stands right of the main grid, in
+/// orientation 2 below it; the gutter also parts the main grid from the extra strip.
 PieceLayout layPieces(Orientation orientation, const PieceCount &count, QSizeF piece, QSizeF pitch,
                       QSizeF trimmed);
 

@@ -13,38 +13,6 @@ constexpr double twipsPerPixel = 15;
 // Far beyond any screen, small enough for pixel arithmetic in int.
 constexpr double pixelLimit = 1 << 24;
 
-// Calls line(from, to) for the pixels from `from` to `to` (both included) that lines at
-// first + step·k (k = 0 … count − 1) fall on, within [low, high], each pixel once.
-template<class Line>
-void lineFamily(double first, double step, qint64 count, int low, int high, Line line)
-{
-    if (count <= 0)
-        return;
-    const int firstPixel = twipsToPixel(first);
-    const int lastPixel = twipsToPixel(first + step * double(count - 1));
-    if (step <= twipsPerPixel) {
-        // Lines at most a pixel apart leave no pixel between them: every pixel from the first
-        // line to the last is a line.
-        const int from = std::max(firstPixel, low);
-        const int to = std::min(lastPixel, high);
-        if (from <= to)
-            line(from, to);
-        return;
-    }
-    // Lines more than a pixel apart: only the ones that can be seen.
-    const qint64 begin =
-        std::max<qint64>(0, qint64(std::floor((double(low) * twipsPerPixel - first) / step)) - 1);
-    int previous = low - 1;
-    for (qint64 k = begin; k < count; ++k) {
-        const int at = twipsToPixel(first + step * double(k));
-        if (at > high)
-            break;
-        if (at >= low && at != previous)
-            line(at, at);
-        previous = at;
-    }
-}
-
 // One axis of a grid: boxes of `box` twips every `step` twips from `origin`, `count` of them.
 struct Axis
 {
@@ -70,6 +38,16 @@ struct Axis
         return std::max<qint64>(0, qint64(std::floor((double(low) * twipsPerPixel - origin) / step())) - 1);
     }
 };
+
+Axis acrossOf(const BoxGrid &grid)
+{
+    return {grid.origin.x(), grid.box.width(), grid.gap.width(), grid.columns, grid.trim.width()};
+}
+
+Axis downOf(const BoxGrid &grid)
+{
+    return {grid.origin.y(), grid.box.height(), grid.gap.height(), grid.rows, grid.trim.height()};
+}
 
 // Calls each(k) for the boxes k along `axis` that can reach into [low, high].
 template<class Each>
@@ -102,11 +80,42 @@ int trimEnd(const Axis &axis, qint64 k)
     return std::min(twipsToPixel(axis.boxEnd(k) - axis.trim), outlineEnd(axis, k) - 1);
 }
 
+// Calls line(from, to) for the pixels from `from` to `to` (both included) that lines at
+// first + step·k (k = 0 … count − 1) fall on, within [low, high], each pixel once.
+template<class Line>
+void lineFamily(double first, double step, qint64 count, int low, int high, Line line)
+{
+    if (count <= 0)
+        return;
+    // The lines are the starts of boxes of `step` twips without a gap.
+    const Axis lines{first, step, 0, count, 0};
+    const int firstPixel = lines.firstPixel();
+    const int lastPixel = outlineStart(lines, count - 1);
+    if (step <= twipsPerPixel) {
+        // Lines at most a pixel apart leave no pixel between them: every pixel from the first
+        // line to the last is a line.
+        const int from = std::max(firstPixel, low);
+        const int to = std::min(lastPixel, high);
+        if (from <= to)
+            line(from, to);
+        return;
+    }
+    // Lines more than a pixel apart: only the ones that can be seen.
+    int previous = low - 1;
+    visibleBoxes(lines, low, high, [&](qint64 k) {
+        const int at = outlineStart(lines, k);
+        if (at >= low && at != previous)
+            line(at, at);
+        previous = at;
+    });
+}
+
 // Calls range(from, to) for the pixel ranges along `axis` within [low, high] that lie between
-// the pieces [start(k), end(k)] of neighbouring boxes, and before the first and after the
-// last when `outside` is set. Only boxes more than a pixel apart can leave a pixel between.
-template<class Start, class End, class Range>
-void betweenBoxes(const Axis &axis, int low, int high, Start start, End end, Range range)
+// the pieces [start(k), end(k)] of neighbouring boxes, before the first box and after the last.
+// Only boxes more than a pixel apart can leave a pixel between them.
+template<class Range>
+void betweenBoxes(const Axis &axis, int low, int high, int (*start)(const Axis &, qint64),
+                  int (*end)(const Axis &, qint64), Range range)
 {
     const auto clipped = [&](int from, int to) {
         from = std::max(from, low);
@@ -114,22 +123,20 @@ void betweenBoxes(const Axis &axis, int low, int high, Start start, End end, Ran
         if (from <= to)
             range(from, to);
     };
-    if (axis.count <= 0)
-        return;
-    clipped(low, start(0) - 1);
+    clipped(low, start(axis, 0) - 1);
     visibleBoxes(axis, low, high, [&](qint64 k) {
         if (k + 1 < axis.count)
-            clipped(end(k) + 1, start(k + 1) - 1);
+            clipped(end(axis, k) + 1, start(axis, k + 1) - 1);
     });
-    clipped(end(axis.count - 1) + 1, high);
+    clipped(end(axis, axis.count - 1) + 1, high);
 }
 
 void paintGrid(QPainter &painter, const BoxGrid &grid, const QRect &visible)
 {
     if (grid.isEmpty())
         return;
-    const Axis across{grid.origin.x(), grid.box.width(), grid.gap.width(), grid.columns, grid.trim.width()};
-    const Axis down{grid.origin.y(), grid.box.height(), grid.gap.height(), grid.rows, grid.trim.height()};
+    const Axis across = acrossOf(grid);
+    const Axis down = downOf(grid);
     const QRect bounds(QPoint(across.firstPixel(), down.firstPixel()),
                        QPoint(across.lastPixel(), down.lastPixel()));
     const QRect shown = bounds.intersected(visible);
@@ -162,10 +169,8 @@ void paintGrid(QPainter &painter, const BoxGrid &grid, const QRect &visible)
         };
         trimLines(across, shown.left(), shown.right(), columnsOf(trimLine));
         trimLines(down, shown.top(), shown.bottom(), rowsOf(trimLine));
-        const auto start = [](const Axis &axis) { return [&axis](qint64 k) { return trimStart(axis, k); }; };
-        const auto end = [](const Axis &axis) { return [&axis](qint64 k) { return trimEnd(axis, k); }; };
-        betweenBoxes(across, shown.left(), shown.right(), start(across), end(across), columnsOf(pieceFill));
-        betweenBoxes(down, shown.top(), shown.bottom(), start(down), end(down), rowsOf(pieceFill));
+        betweenBoxes(across, shown.left(), shown.right(), trimStart, trimEnd, columnsOf(pieceFill));
+        betweenBoxes(down, shown.top(), shown.bottom(), trimStart, trimEnd, rowsOf(pieceFill));
     }
     if (across.gap == 0 && down.gap == 0) {
         // Adjacent boxes share their lines: one line at each box edge.
@@ -178,13 +183,11 @@ void paintGrid(QPainter &painter, const BoxGrid &grid, const QRect &visible)
         lineFamily(edge, across.step(), across.count, shown.left(), shown.right(), columnsOf(pieceOutline));
     for (const double edge : {down.origin, down.origin + down.box})
         lineFamily(edge, down.step(), down.count, shown.top(), shown.bottom(), rowsOf(pieceOutline));
-    const auto start = [](const Axis &axis) { return [&axis](qint64 k) { return outlineStart(axis, k); }; };
-    const auto end = [](const Axis &axis) { return [&axis](qint64 k) { return outlineEnd(axis, k); }; };
     if (across.gap > twipsPerPixel)
-        betweenBoxes(across, shown.left(), shown.right(), start(across), end(across),
+        betweenBoxes(across, shown.left(), shown.right(), outlineStart, outlineEnd,
                      columnsOf(areaBackground));
     if (down.gap > twipsPerPixel)
-        betweenBoxes(down, shown.top(), shown.bottom(), start(down), end(down), rowsOf(areaBackground));
+        betweenBoxes(down, shown.top(), shown.bottom(), outlineStart, outlineEnd, rowsOf(areaBackground));
 }
 
 } // namespace
@@ -197,8 +200,8 @@ int twipsToPixel(double twips)
 
 QRect trimPixels(const BoxGrid &grid, qint64 row, qint64 column)
 {
-    const Axis across{grid.origin.x(), grid.box.width(), grid.gap.width(), grid.columns, grid.trim.width()};
-    const Axis down{grid.origin.y(), grid.box.height(), grid.gap.height(), grid.rows, grid.trim.height()};
+    const Axis across = acrossOf(grid);
+    const Axis down = downOf(grid);
     return QRect(QPoint(trimStart(across, column - 1), trimStart(down, row - 1)),
                  QPoint(trimEnd(across, column - 1), trimEnd(down, row - 1)));
 }

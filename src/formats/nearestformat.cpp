@@ -48,10 +48,11 @@ NearestFormat findNearestFormat(const QString &shortLabel, const QString &longLa
         return result;
     }
 
-    // A sheet side holds a piece side when the piece with its bleed fits into it once, counted
-    // as the imposition counts: one piece of P + 2b + g in a side of S + g.
-    const auto holds = [bleedMm = *b, gutterMm = *g](double sheetSide, double pieceSide) {
-        return timesFitting(sheetSide + gutterMm, pieceSide + 2 * bleedMm + gutterMm) >= 1;
+    // A sheet side holds a piece side when the piece with its bleed fits into it once, tested
+    // as the imposition tests it. One piece needs no gutter: the gutter is only checked above,
+    // and added to both sides a gutter far larger than the sheet would let any piece fit.
+    const auto holds = [bleedMm = *b](double sheetSide, double pieceSide) {
+        return fitsOnce(sheetSide, pieceSide + 2 * bleedMm);
     };
     const SeriesTable &tableB = series.formatB();
     int i = seriesRows - 1;

@@ -2,7 +2,8 @@
 // The smallest standard sheet that holds one piece lying long side along long side: the B
 // series is searched from its smallest sheet up, first for the short side and then, from the
 // sheet found, for the long side; the A sheet of the same index wins when it holds the piece
-// too. Margins do not count; bleed and gutter do, as in the imposition.
+// too. Margins do not count; bleed does, as in the imposition, and the gutter does not, since
+// one piece has no neighbour.
 
 #include "formats/sheetformats.h"
 #include "shell/numbers.h"
@@ -54,8 +55,9 @@ struct NearestFormat
 
 /// Searches `series` (the window's active A table and the B table) for the piece shown in the
 /// two "format użytku:" labels. With the texts of the bleed and gutter boxes a sheet holds the
-/// piece with its bleed, counted as the imposition counts; a bleed or gutter that is no
-/// number or negative ends the search without a word, like a label without a number.
+/// piece with its bleed, tested as the imposition tests one piece (the gutter takes no room
+/// around one piece); a bleed or gutter that is no number or negative ends the search without
+/// a word, like a label without a number.
 NearestFormat findNearestFormat(const QString &shortLabel, const QString &longLabel,
                                 const SheetSeries &series, const NumberFormat &numbers,
                                 const QString &bleed = QString(), const QString &gutter = QString());

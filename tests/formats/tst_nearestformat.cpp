@@ -127,6 +127,11 @@ void tst_NearestFormat::searchWithBleedAndGutter_data()
                                                                     << "297"
                                                                     << ""
                                                                     << "20" << found << SheetFormat{210, 297};
+    QTest::newRow("a huge gutter does not make a piece too large for any sheet fit")
+        << "5000"
+        << "5000"
+        << ""
+        << "100000000000000000000000000000" << NearestFormat::Outcome::TooLarge << SheetFormat{};
     QTest::newRow("bleed can make a piece too large for any sheet")
         << "1000"
         << "1390"
