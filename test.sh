@@ -4,8 +4,10 @@
 # fuzzing run of every computation and the whole suite once more under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
-# The validators for the installed desktop files, and clang with its fuzzer runtime.
-./scripts/setup.sh desktop-file-utils appstream clang libclang-rt-14-dev
+# The validators for the installed desktop files; scripts/fuzz.sh installs clang and its fuzzer
+# runtime itself when they are missing, before the sanitizer build below (which uses the default
+# compiler, not clang).
+./scripts/setup.sh desktop-file-utils appstream
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 # --- Bounded fuzzing --------------------------------------------------------------------------
@@ -17,10 +19,7 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 # The whole suite once more, built in build-asan/ with AddressSanitizer and
 # UndefinedBehaviorSanitizer (no benchmarks). Any sanitizer report fails its test; the monkey
 # test (tests/app) drives the whole program there with 5000 random actions.
-launcher=()
-if command -v ccache >/dev/null 2>&1; then
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+source scripts/launcher.sh
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTISKAL_SANITIZE=ON -DTISKAL_BUILD_BENCH=OFF \
     "${launcher[@]}" >/dev/null
 cmake --build build-asan -j"$(nproc)"

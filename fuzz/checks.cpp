@@ -29,16 +29,6 @@ void checkShown(const QString &text, const char *what)
     check(text == noValue || showsValue(text), what, QStringLiteral("shows \"%1\"").arg(text));
 }
 
-std::optional<double> shownNumber(QString text, QStringView suffix, const NumberFormat &format)
-{
-    if (!text.endsWith(suffix))
-        return std::nullopt;
-    text.chop(suffix.size());
-    if (!format.group.isEmpty())
-        text.remove(format.group);
-    return parseNumber(text, format);
-}
-
 void checkPrice(const QString &text, QStringView suffix, const NumberFormat &format, const char *what)
 {
     checkShown(text, what);

@@ -13,6 +13,7 @@ set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
 # The icons are drawn by the same code as the windows' icon, at build time.
 qt_add_executable(tiskal_icons ${packaging_dir}/icons.cpp)
 target_link_libraries(tiskal_icons PRIVATE tiskal_shell_ui tiskal_warnings)
+# The hicolor PNG sizes; the tool draws exactly these.
 set(icon_sizes 16 22 32 48 64 128 256)
 set(icon_files ${packaging_out}/icons/scalable/apps/${TISKAL_ICON_NAME}.svg)
 foreach(size IN LISTS icon_sizes)
@@ -20,7 +21,7 @@ foreach(size IN LISTS icon_sizes)
 endforeach()
 add_custom_command(OUTPUT ${icon_files}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            $<TARGET_FILE:tiskal_icons> ${packaging_out}/icons ${TISKAL_ICON_NAME}
+            $<TARGET_FILE:tiskal_icons> ${packaging_out}/icons ${TISKAL_ICON_NAME} ${icon_sizes}
     DEPENDS tiskal_icons
     COMMENT "Drawing the program icons")
 

@@ -1,7 +1,7 @@
 // Build-time tool: writes the installed icons of the program from the drawing that its windows
-// show (shell/pictures.h), as hicolor PNGs at the usual sizes and as the scalable SVG.
+// show (shell/pictures.h), as hicolor PNGs at the sizes the build names and as the scalable SVG.
 //
-//   tiskal_icons OUTPUT_FOLDER ICON_NAME
+//   tiskal_icons OUTPUT_FOLDER ICON_NAME SIZE...
 
 #include "shell/filewriter.h"
 #include "shell/pictures.h"
@@ -15,14 +15,24 @@
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv); // QImage writers come from the Gui module's plugins
-    if (argc != 3) {
-        std::fputs("usage: tiskal_icons OUTPUT_FOLDER ICON_NAME\n", stderr);
+    QList<int> sizes;
+    for (int i = 3; i < argc; ++i) {
+        bool ok = false;
+        const int size = QByteArray(argv[i]).toInt(&ok);
+        if (!ok || size <= 0) {
+            sizes.clear();
+            break;
+        }
+        sizes.append(size);
+    }
+    if (sizes.isEmpty()) {
+        std::fputs("usage: tiskal_icons OUTPUT_FOLDER ICON_NAME SIZE...\n", stderr);
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
     const QString name = QString::fromLocal8Bit(argv[2]);
     QList<tiskal::FileContent> files;
-    for (int size : {16, 22, 32, 48, 64, 128, 256}) {
+    for (int size : sizes) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);

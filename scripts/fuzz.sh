@@ -32,10 +32,7 @@ if ! command -v clang++ >/dev/null 2>&1 || [ -z "$runtime" ]; then
     ./scripts/setup.sh clang libclang-rt-14-dev
 fi
 
-launcher=()
-if command -v ccache >/dev/null 2>&1; then
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+source scripts/launcher.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTISKAL_FUZZ=ON -DTISKAL_BUILD_TESTS=OFF -DTISKAL_BUILD_BENCH=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTISKAL_FUZZ_RUNS="$runs" "${launcher[@]}" >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target tiskal_fuzz_targets

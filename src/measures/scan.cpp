@@ -21,18 +21,6 @@ QString priceText(std::optional<double> price, const NumberFormat &format)
     return price && *price >= 0 ? formatPattern(*price, pricePattern, format) : noValue;
 }
 
-// The net price as the label shows it, which is what VAT is added to: rounded to whole
-// grosze, read back without its digit groups and currency.
-std::optional<double> shownPrice(QString shown, const NumberFormat &format)
-{
-    if (!shown.endsWith(priceSuffix))
-        return std::nullopt;
-    shown.chop(priceSuffix.size());
-    if (!format.group.isEmpty())
-        shown.remove(format.group);
-    return parseNumber(shown, format);
-}
-
 } // namespace
 
 const QList<ScanType> &scanTypes()
@@ -87,7 +75,8 @@ ScanResult obliczSkan(const ScanInput &input, const NumberFormat &format)
         result.lblCena = priceText(finiteValue(*c * (*h * *w / 100)), format);
 
     if (input.chkvat) {
-        const std::optional<double> q = shownPrice(result.lblCena, format);
+        // VAT is added to the net price as the label shows it: rounded to whole grosze.
+        const std::optional<double> q = parseShown(result.lblCena, priceSuffix, format);
         const std::optional<double> gross =
             q && input.vatNaswietl ? finiteValue(*q + *q * (*input.vatNaswietl / 100)) : std::nullopt;
         result.lblCena = priceText(gross, format);

@@ -90,25 +90,13 @@ QList<PrintLine> printedReport(const ReportInput &input)
                                {48, values.contrast}};
         }
         if (const std::optional<ToneAssessmentReport> &assessment = tone.assessment) {
-            const auto row = [](const QString &caption, const QString &first, const QString &second) {
-                return PrintLine{
-                    {leftColumn, caption}, {assessmentColumns[0], first}, {assessmentColumns[1], second}};
-            };
             lines << PrintLine() << labelAt(assessmentTitle) << PrintLine();
             lines << PrintLine{{assessmentColumns[0], QStringLiteral("pow. ") + tone.heading1},
                                {assessmentColumns[1], QStringLiteral("pow. ") + tone.heading2}};
-            lines << row(QStringLiteral("cel CMY"),
-                         targetText(assessment->targetCmy[0], assessment->tolerance[0]),
-                         targetText(assessment->targetCmy[1], assessment->tolerance[1]));
-            lines << row(QStringLiteral("cel Black"),
-                         targetText(assessment->targetBlack[0], assessment->tolerance[0]),
-                         targetText(assessment->targetBlack[1], assessment->tolerance[1]));
-            for (std::size_t colour = 0; colour < assessment->withinTolerance.size(); ++colour)
-                lines << row(colourNames[colour], verdictText(assessment->withinTolerance[colour][0]),
-                             verdictText(assessment->withinTolerance[colour][1]));
-            lines << row(QStringLiteral("rozrzut CMY"),
-                         spreadText(assessment->spread[0], assessment->spreadLimit[0]),
-                         spreadText(assessment->spread[1], assessment->spreadLimit[1]));
+            for (const AssessmentRow &row : assessmentRows(*assessment))
+                lines << PrintLine{{leftColumn, row.caption},
+                                   {assessmentColumns[0], row.patch1},
+                                   {assessmentColumns[1], row.patch2}};
         }
     }
 

@@ -30,16 +30,6 @@ QString shown(const InkCell &cell)
     return cell.visible ? cell.text : QString();
 }
 
-} // namespace
-
-QString toneResultsTitle(const ToneReportData &tone)
-{
-    const QString title = QStringLiteral("Przyrost wartości tonalnych i kontrast");
-    if (tone.yuleN.isEmpty())
-        return title;
-    return title + QStringLiteral(" (Yule-Nielsen, n = ") + tone.yuleN + u')';
-}
-
 QString verdictText(const std::optional<bool> &within)
 {
     if (!within)
@@ -55,6 +45,31 @@ QString targetText(const QString &target, const QString &tolerance)
 QString spreadText(const QString &spread, const QString &limit)
 {
     return spread + QStringLiteral(" (do ") + limit + u')';
+}
+
+} // namespace
+
+QString toneResultsTitle(const ToneReportData &tone)
+{
+    const QString title = QStringLiteral("Przyrost wartości tonalnych i kontrast");
+    if (tone.yuleN.isEmpty())
+        return title;
+    return title + QStringLiteral(" (Yule-Nielsen, n = ") + tone.yuleN + u')';
+}
+
+QList<AssessmentRow> assessmentRows(const ToneAssessmentReport &assessment)
+{
+    QList<AssessmentRow> rows;
+    for (const auto &[caption, targets] : {std::pair{QStringLiteral("cel CMY"), assessment.targetCmy},
+                                           std::pair{QStringLiteral("cel Black"), assessment.targetBlack}})
+        rows.append({caption, targetText(targets[0], assessment.tolerance[0]),
+                     targetText(targets[1], assessment.tolerance[1])});
+    for (std::size_t colour = 0; colour < assessment.withinTolerance.size(); ++colour)
+        rows.append({colourNames[colour], verdictText(assessment.withinTolerance[colour][0]),
+                     verdictText(assessment.withinTolerance[colour][1])});
+    rows.append({QStringLiteral("rozrzut CMY"), spreadText(assessment.spread[0], assessment.spreadLimit[0]),
+                 spreadText(assessment.spread[1], assessment.spreadLimit[1])});
+    return rows;
 }
 
 ReportSections reportSections(const ReportInput &input)
@@ -127,17 +142,8 @@ QString budujRaport(const ReportInput &input)
             report.line({assessmentTitle});
             report.line({QString(), QStringLiteral("pow. ") + tone.heading1,
                          QStringLiteral("pow. ") + tone.heading2});
-            for (const auto &[caption, targets] :
-                 {std::pair{QStringLiteral("cel CMY"), assessment->targetCmy},
-                  std::pair{QStringLiteral("cel Black"), assessment->targetBlack}})
-                report.line({caption, targetText(targets[0], assessment->tolerance[0]),
-                             targetText(targets[1], assessment->tolerance[1])});
-            for (std::size_t row = 0; row < assessment->withinTolerance.size(); ++row)
-                report.line({colourNames[row], verdictText(assessment->withinTolerance[row][0]),
-                             verdictText(assessment->withinTolerance[row][1])});
-            report.line({QStringLiteral("rozrzut CMY"),
-                         spreadText(assessment->spread[0], assessment->spreadLimit[0]),
-                         spreadText(assessment->spread[1], assessment->spreadLimit[1])});
+            for (const AssessmentRow &row : assessmentRows(*assessment))
+                report.line({row.caption, row.patch1, row.patch2});
         }
     }
 

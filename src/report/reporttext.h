@@ -13,6 +13,7 @@
 #include "report/reportdata.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -55,12 +56,20 @@ inline const QString assessmentTitle = QStringLiteral("Ocena przyrostu wartości
 /// "Przyrost wartości tonalnych i kontrast", with "(Yule-Nielsen, n = 1,7)" after it when the
 /// formula is in use.
 QString toneResultsTitle(const ToneReportData &tone);
-/// "w tolerancji", "poza tolerancją" or "-" without a value.
-QString verdictText(const std::optional<bool> &within);
-/// A target with its tolerance: "16 ±3".
-QString targetText(const QString &target, const QString &tolerance);
-/// A spread with its limit: "5% (do 4)".
-QString spreadText(const QString &spread, const QString &limit);
+
+/// One row of the assessment of the increases: its caption and the texts under the two patches.
+struct AssessmentRow
+{
+    QString caption;
+    QString patch1;
+    QString patch2;
+};
+
+/// The rows of the assessment of the increases, top to bottom, as the report text and the printed
+/// report both show them: the targets "cel CMY" and "cel Black" with their tolerance ("16 ±3"),
+/// the verdict of each colour ("w tolerancji", "poza tolerancją" or "-" without a value) and
+/// "rozrzut CMY" with its limit ("5% (do 4)").
+QList<AssessmentRow> assessmentRows(const ToneAssessmentReport &assessment);
 
 /// Row captions of the colour rows, top to bottom.
 inline const std::array<QString, 4> colourNames = {QStringLiteral("Cyan"), QStringLiteral("Magenta"),

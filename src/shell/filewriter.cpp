@@ -99,23 +99,28 @@ Target targetOf(const QString &path)
     return target;
 }
 
+/// A file with a name of its own beside the target, ready to take its place once complete and
+/// synced; or, with no path, the error that kept it from being made.
+struct Temporary
+{
+    QByteArray path;
+    int error = 0;
+};
+
 // A name of fixed, short length in `folder`, hidden, that no file has yet; `create` makes the
 // file under that name and fails with EEXIST when one is there after all.
-QByteArray unusedName(const QByteArray &folder, int &error, const std::function<int(const char *)> &create)
+Temporary unusedName(const QByteArray &folder, const std::function<int(const char *)> &create)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray name =
             folder + "/.tiskal-" +
             QByteArray::number(QRandomGenerator::global()->generate(), 36).rightJustified(7, '0');
         if (create(name.constData()) == 0)
-            return name;
-        if (errno != EEXIST) {
-            error = errno;
-            return {};
-        }
+            return {name, 0};
+        if (errno != EEXIST)
+            return {{}, errno};
     }
-    error = EEXIST;
-    return {};
+    return {{}, EEXIST};
 }
 
 int writeAll(int fd, const QByteArray &bytes)
@@ -146,19 +151,11 @@ int syncData(int fd)
 #endif
 }
 
-/// A complete, synced file with a name of its own beside the target, ready to take its place.
-struct Temporary
-{
-    QByteArray path;
-    int error = 0;
-};
-
 Temporary writeTemporary(const Target &target, const QByteArray &bytes)
 {
-    Temporary temporary;
     int fd = -1;
     // A new file gets 0666 less the umask, as any new file would.
-    temporary.path = unusedName(target.folder, temporary.error, [&fd](const char *name) {
+    const Temporary temporary = unusedName(target.folder, [&fd](const char *name) {
         fd = uninterrupted([name] { return ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
         return fd < 0 ? -1 : 0;
     });
@@ -191,9 +188,8 @@ Temporary writeTemporary(const Target &target, const QByteArray &bytes)
 /// costs nothing; where the file system has none, a copy serves.
 Temporary keepOld(const Target &target)
 {
-    Temporary kept;
-    kept.path = unusedName(target.folder, kept.error,
-                           [&target](const char *name) { return ::link(target.path.constData(), name); });
+    const Temporary kept = unusedName(
+        target.folder, [&target](const char *name) { return ::link(target.path.constData(), name); });
     if (!kept.error)
         return kept;
     QFile old(QFile::decodeName(target.path));

@@ -316,4 +316,14 @@ QString formatPattern(double value, QStringView pattern, const NumberFormat &for
     return (showSign ? QStringLiteral("-") : QString()) + s.prefix + number + s.suffix;
 }
 
+std::optional<double> parseShown(QString text, QStringView suffix, const NumberFormat &format)
+{
+    if (!text.endsWith(suffix))
+        return std::nullopt;
+    text.chop(suffix.size());
+    if (!format.group.isEmpty())
+        text.remove(format.group);
+    return parseNumber(text, format);
+}
+
 } // namespace tiskal

@@ -75,4 +75,9 @@ QString plainNumber(double value, const NumberFormat &format);
 /// so 2,675 with "0.00" gives 2,68. A value that is not finite gives noValue.
 QString formatPattern(double value, QStringView pattern, const NumberFormat &format);
 
+/// The number a text written with a pattern shows, read back: a literal suffix and the digit
+/// groups taken off, then parseNumber() ("1 234,50 zł" with " zł" gives 1234.5). No value when
+/// the text does not end with the suffix or what is left is no number (noValue included).
+std::optional<double> parseShown(QString text, QStringView suffix, const NumberFormat &format);
+
 } // namespace tiskal
