@@ -34,7 +34,7 @@ void checkPrice(const QString &text, QStringView suffix, const NumberFormat &for
     checkShown(text, what);
     if (text == noValue)
         return;
-    const std::optional<double> price = shownNumber(text, suffix, format);
+    const std::optional<double> price = parseShown(text, suffix, format);
     check(price.has_value(), what, QStringLiteral("\"%1\" is no price").arg(text));
     check(!text.startsWith(u'-') && *price >= 0, what, QStringLiteral("negative price \"%1\"").arg(text));
 }

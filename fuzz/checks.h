@@ -28,14 +28,6 @@ bool showsValue(QStringView text);
 /// An output that holds a number or "-": not empty and no "nan" or "inf" in it.
 void checkShown(const QString &text, const char *what);
 
-/// The number a price-like text shows, with its digit groups and a literal suffix taken off
-/// ("1 234,50 zł" gives 1234.5); none for "-" or a text that is no number. The program reads its
-/// shown prices back the same way.
-inline std::optional<double> shownNumber(QString text, QStringView suffix, const NumberFormat &format)
-{
-    return parseShown(std::move(text), suffix, format);
-}
-
 /// A price output: "-" or a number that is not negative.
 void checkPrice(const QString &text, QStringView suffix, const NumberFormat &format, const char *what);
 

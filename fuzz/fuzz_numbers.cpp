@@ -88,7 +88,7 @@ void checkPatterns(double value, const NumberFormat &format)
         QString number = shown;
         if (number.startsWith(u'+'))
             number.remove(0, 1);
-        const std::optional<double> back = shownNumber(number, pattern.suffix, format);
+        const std::optional<double> back = parseShown(number, pattern.suffix, format);
         // Rounded to 15 digits, the largest doubles show a number just beyond the largest.
         if (!back && std::fabs(scaled) > 1.797693134862315e308)
             continue;

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkShown(result.lblWlkPl, "a scan size shows a number or \"-\"");
     if (result.lblWlkPl != noValue) {
         const bool kb = result.lblWlkPl.endsWith(u" KB");
-        const std::optional<double> shown = shownNumber(result.lblWlkPl, kb ? u" KB" : u" MB", format);
+        const std::optional<double> shown = parseShown(result.lblWlkPl, kb ? u" KB" : u" MB", format);
         check(shown && *shown >= 0 && !result.lblWlkPl.startsWith(u'-'), "a scan size is not negative",
               detail);
     } else {

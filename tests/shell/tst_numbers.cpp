@@ -27,6 +27,8 @@ private Q_SLOTS:
     void wholePartGoesDown();
     void localeFallsBackToPolish();
     void defaultTextsFollowAPointLocale();
+    void shownTextsReadBack_data();
+    void shownTextsReadBack();
 };
 
 void tst_Numbers::parse_data()
@@ -248,6 +250,33 @@ void tst_Numbers::defaultTextsFollowAPointLocale()
     QCOMPARE(price, QStringLiteral("3.50"));
     QCOMPARE(parseNumber(price, english), 3.5);
     QCOMPARE(formatPattern(1234.5, u"##,##0.00 zł", english), QStringLiteral("1,234.50 zł"));
+}
+
+void tst_Numbers::shownTextsReadBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("a price with digit groups") << QString::fromUtf8("1\u00a0234,50 zł") << " zł" << true << 1234.5;
+    QTest::newRow("a size in MB") << "33,99 MB" << " MB" << true << 33.99;
+    QTest::newRow("a negative number") << "-3,50 zł" << " zł" << true << -3.5;
+    QTest::newRow("no value") << "-" << " zł" << false << 0.0;
+    QTest::newRow("another suffix") << "54 KB" << " MB" << false << 0.0;
+}
+
+void tst_Numbers::shownTextsReadBack()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, suffix);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+
+    const std::optional<double> shown = parseShown(text, suffix, NumberFormat::polish());
+    QCOMPARE(shown.has_value(), isNumber);
+    if (isNumber)
+        QCOMPARE(*shown, value);
 }
 
 QTEST_APPLESS_MAIN(tst_Numbers)
