@@ -26,7 +26,8 @@ inline std::vector<char *> offscreenArguments(int argc, char **argv)
 
 /// The median over `rounds` rounds of the time of one run, in nanoseconds, after `warmups`
 /// runs that are not timed. A round times `runsPerRound` runs together.
-inline double medianNanoseconds(const std::function<void()> &run, int warmups, int rounds, int runsPerRound = 1)
+inline double medianNanoseconds(const std::function<void()> &run, int warmups, int rounds,
+                                int runsPerRound = 1)
 {
     for (int i = 0; i < warmups; ++i)
         run();

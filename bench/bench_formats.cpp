@@ -4,11 +4,11 @@
 // (its text handling, labels and a grab of the drawing area). The figures printed are ratios
 // to the one-piece case; the times beside them depend on the machine and only explain them.
 
+#include "bench.h"
 #include "formats/formatswidgets.h"
 #include "formats/formatswindow.h"
 #include "formats/imposition.h"
 #include "formats/layoutpainter.h"
-#include "bench.h"
 #include "shell/workspace.h"
 
 #include <QAbstractButton>

@@ -123,8 +123,8 @@ int main(int argc, char **argv)
                 "ratio");
     for (std::size_t i = 0; i < chosen.size(); ++i)
         std::printf("%-24s %10d %11.1f ms %11.1f ms %10.1f %10.1f\n", cases.at(chosen.at(i)).name,
-                    runs.at(i).machines, runs.at(i).tone, runs.at(i).settings, runs.at(i).tone / runs.front().tone,
-                    runs.at(i).settings / runs.front().settings);
+                    runs.at(i).machines, runs.at(i).tone, runs.at(i).settings,
+                    runs.at(i).tone / runs.front().tone, runs.at(i).settings / runs.front().settings);
     std::printf("\nThe ratios are to the empty lists file. A 10 MB file should open either window in\n"
                 "under 0,5 s; the times above say how far that is on this machine.\n");
     return 0;

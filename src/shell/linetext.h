@@ -68,8 +68,8 @@ private:
 
     QString m_text;
     std::vector<qsizetype> m_lineStarts; // ascending, the first is 0
-    qsizetype m_longest = 0; // a line
-    std::vector<Change> m_changes; // done ones first, then the undone ones
+    qsizetype m_longest = 0;             // a line
+    std::vector<Change> m_changes;       // done ones first, then the undone ones
     std::size_t m_done = 0;
 };
 

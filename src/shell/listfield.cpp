@@ -191,8 +191,8 @@ qsizetype ListField::nextCharacter(qsizetype position) const
     const QString &text = m_text.text();
     if (position >= text.size())
         return text.size();
-    const bool pair =
-        text.at(position).isHighSurrogate() && position + 1 < text.size() && text.at(position + 1).isLowSurrogate();
+    const bool pair = text.at(position).isHighSurrogate() && position + 1 < text.size() &&
+                      text.at(position + 1).isLowSurrogate();
     return position + (pair ? 2 : 1);
 }
 
@@ -350,9 +350,10 @@ void ListField::ensureCursorVisible()
     // Sideways, the cursor's column comes into view at the left edge when it lies before the
     // first column shown, and at the right edge when it lies beyond the last.
     const qsizetype column = m_cursor - m_text.lineStart(line);
-    const qsizetype first = column < firstColumn()
-                                ? column
-                                : std::max(firstColumn(), column - fittingBefore(m_text.lineText(line), column));
+    const qsizetype first =
+        column < firstColumn()
+            ? column
+            : std::max(firstColumn(), column - fittingBefore(m_text.lineText(line), column));
     QScrollBar *sideways = horizontalScrollBar();
     if (first > sideways->maximum())
         sideways->setMaximum(int(first));
@@ -592,8 +593,8 @@ void ListField::contextMenuEvent(QContextMenuEvent *event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const auto add = [&](const char *caption, const QString &shortcut, const char *name, bool enabled,
                          const std::function<void()> &slot) {
-        QAction *action = menu->addAction(QCoreApplication::translate("QWidgetTextControl", caption) + shortcut,
-                                          this, slot);
+        QAction *action = menu->addAction(
+            QCoreApplication::translate("QWidgetTextControl", caption) + shortcut, this, slot);
         action->setObjectName(QString::fromLatin1(name));
         action->setEnabled(enabled);
     };

@@ -397,7 +397,8 @@ void tst_Imposition::bleedAndGutter_data()
     QTest::newRow("an A4 piece with 1 mm bleed does not fit on A4")
         << ImpositionInput(Case(210, 297, 210, 297).spaced("1", "")) << ImpositionEnd::DoesNotFit << none;
     QTest::newRow("a gutter far larger than the sheet does not make a larger piece fit")
-        << ImpositionInput(Case(210, 297, 300, 400).spaced("", "1000000000000000000000000000000")) << ImpositionEnd::DoesNotFit << none;
+        << ImpositionInput(Case(210, 297, 300, 400).spaced("", "1000000000000000000000000000000"))
+        << ImpositionEnd::DoesNotFit << none;
     QTest::newRow("a gutter does not count around a single piece")
         << ImpositionInput(Case(210, 297, 210, 297).spaced("", "50")) << computed
         << texts(" 210 ×  297", "1", "1", "0", "0", "1", "0,0", noStrip, one);

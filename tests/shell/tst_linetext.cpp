@@ -45,10 +45,11 @@ void tst_LineText::indexesTheLines_data()
 
     QTest::newRow("empty") << QString() << QStringList{""} << QString();
     QTest::newRow("one line") << "KBA" << QStringList{"KBA"} << "KBA";
-    QTest::newRow("a line feed at the end starts an empty line") << "KBA\n" << QStringList{"KBA", ""} << "KBA";
+    QTest::newRow("a line feed at the end starts an empty line") << "KBA\n"
+                                                                 << QStringList{"KBA", ""} << "KBA";
     QTest::newRow("only line feeds") << "\n\n" << QStringList{"", "", ""} << QString();
-    QTest::newRow("the first of two longest") << "ab\ncde\nfgh\ni" << QStringList{"ab", "cde", "fgh", "i"}
-                                              << "cde";
+    QTest::newRow("the first of two longest")
+        << "ab\ncde\nfgh\ni" << QStringList{"ab", "cde", "fgh", "i"} << "cde";
     QTest::newRow("a carriage return is a character") << "a\rb\nc" << QStringList{"a\rb", "c"} << "a\rb";
 }
 

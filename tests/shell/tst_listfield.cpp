@@ -95,31 +95,58 @@ void tst_ListField::editsByKeys_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("expectedCursor");
 
-    QTest::newRow("Return breaks the line") << "KBA" << 3 << "Return" << "Roland" << "KBA\nRoland" << 10;
-    QTest::newRow("Backspace at a line start joins the lines") << "ab\ncd" << 3 << "Backspace" << "" << "abcd"
-                                                               << 2;
-    QTest::newRow("Delete at a line end joins the lines") << "ab\ncd" << 2 << "Delete" << "" << "abcd" << 2;
-    QTest::newRow("Home goes to the start of the line") << "ab\ncd\nef" << 4 << "Home" << "X" << "ab\nXcd\nef"
-                                                        << 4;
-    QTest::newRow("End goes to the end of the line") << "ab\ncd\nef" << 4 << "End" << "X" << "ab\ncdX\nef" << 6;
-    QTest::newRow("Down keeps the column across a short line")
-        << "abcd\nx\nabcd" << 3 << "Down, Down" << "X" << "abcd\nx\nabcXd" << 11;
-    QTest::newRow("Down on the last line goes to the end") << "ab\ncd" << 3 << "Down" << "X" << "ab\ncdX" << 6;
-    QTest::newRow("Up on the first line goes to the start") << "ab\ncd" << 1 << "Up" << "X" << "Xab\ncd" << 1;
-    QTest::newRow("typing replaces a selection") << "maszyna A" << 9 << "Shift+Left" << "B" << "maszyna B" << 9;
-    QTest::newRow("Left ends a selection at its start")
-        << "abc" << 3 << "Shift+Left, Shift+Left, Left" << "X" << "aXbc" << 2;
-    QTest::newRow("Shift+Down selects to the next line") << "ab\ncd" << 1 << "Shift+Down" << "X" << "aXd" << 2;
-    QTest::newRow("Ctrl+A selects everything") << "ab\ncd" << 0 << "Ctrl+A" << "Z" << "Z" << 1;
-    QTest::newRow("Ctrl+End goes to the end of the text") << "ab\ncd" << 0 << "Ctrl+End" << "X" << "ab\ncdX"
-                                                          << 6;
-    QTest::newRow("Ctrl+Backspace deletes the word before") << "maszyna KBA" << 11 << "Ctrl+Backspace" << ""
+    QTest::newRow("Return breaks the line") << "KBA" << 3 << "Return"
+                                            << "Roland"
+                                            << "KBA\nRoland" << 10;
+    QTest::newRow("Backspace at a line start joins the lines") << "ab\ncd" << 3 << "Backspace"
+                                                               << ""
+                                                               << "abcd" << 2;
+    QTest::newRow("Delete at a line end joins the lines") << "ab\ncd" << 2 << "Delete"
+                                                          << ""
+                                                          << "abcd" << 2;
+    QTest::newRow("Home goes to the start of the line") << "ab\ncd\nef" << 4 << "Home"
+                                                        << "X"
+                                                        << "ab\nXcd\nef" << 4;
+    QTest::newRow("End goes to the end of the line") << "ab\ncd\nef" << 4 << "End"
+                                                     << "X"
+                                                     << "ab\ncdX\nef" << 6;
+    QTest::newRow("Down keeps the column across a short line") << "abcd\nx\nabcd" << 3 << "Down, Down"
+                                                               << "X"
+                                                               << "abcd\nx\nabcXd" << 11;
+    QTest::newRow("Down on the last line goes to the end") << "ab\ncd" << 3 << "Down"
+                                                           << "X"
+                                                           << "ab\ncdX" << 6;
+    QTest::newRow("Up on the first line goes to the start") << "ab\ncd" << 1 << "Up"
+                                                            << "X"
+                                                            << "Xab\ncd" << 1;
+    QTest::newRow("typing replaces a selection") << "maszyna A" << 9 << "Shift+Left"
+                                                 << "B"
+                                                 << "maszyna B" << 9;
+    QTest::newRow("Left ends a selection at its start") << "abc" << 3 << "Shift+Left, Shift+Left, Left"
+                                                        << "X"
+                                                        << "aXbc" << 2;
+    QTest::newRow("Shift+Down selects to the next line") << "ab\ncd" << 1 << "Shift+Down"
+                                                         << "X"
+                                                         << "aXd" << 2;
+    QTest::newRow("Ctrl+A selects everything") << "ab\ncd" << 0 << "Ctrl+A"
+                                               << "Z"
+                                               << "Z" << 1;
+    QTest::newRow("Ctrl+End goes to the end of the text") << "ab\ncd" << 0 << "Ctrl+End"
+                                                          << "X"
+                                                          << "ab\ncdX" << 6;
+    QTest::newRow("Ctrl+Backspace deletes the word before") << "maszyna KBA" << 11 << "Ctrl+Backspace"
+                                                            << ""
                                                             << "maszyna " << 8;
-    QTest::newRow("Polish letters are typed") << "" << 0 << "" << "Żółć" << "Żółć" << 4;
+    QTest::newRow("Polish letters are typed") << "" << 0 << ""
+                                              << "Żółć"
+                                              << "Żółć" << 4;
     QTest::newRow("a character beyond the basic plane is passed as one")
-        << QString::fromUtf8("a😀b") << 1 << "Right" << "X" << QString::fromUtf8("a😀Xb") << 4;
+        << QString::fromUtf8("a😀b") << 1 << "Right"
+        << "X" << QString::fromUtf8("a😀Xb") << 4;
     QTest::newRow("a character beyond the basic plane is deleted as one")
-        << QString::fromUtf8("a😀b") << 3 << "Backspace" << "" << "ab" << 1;
+        << QString::fromUtf8("a😀b") << 3 << "Backspace"
+        << ""
+        << "ab" << 1;
 }
 
 void tst_ListField::editsByKeys()
@@ -230,9 +257,8 @@ void tst_ListField::theCursorStaysInViewInHugeTexts()
     press(keys);
     const QRect cursor = cursorInView();
     QVERIFY(cursor.isValid());
-    QVERIFY2(m_field->viewport()->rect().contains(cursor), qPrintable(QStringLiteral("cursor at %1,%2")
-                                                                             .arg(cursor.x())
-                                                                             .arg(cursor.y())));
+    QVERIFY2(m_field->viewport()->rect().contains(cursor),
+             qPrintable(QStringLiteral("cursor at %1,%2").arg(cursor.x()).arg(cursor.y())));
     QCOMPARE(m_field->horizontalScrollBar()->value() > 0, sideways);
     QVERIFY(!m_field->grab().isNull());
 }

@@ -259,11 +259,16 @@ void tst_Numbers::shownTextsReadBack_data()
     QTest::addColumn<bool>("isNumber");
     QTest::addColumn<double>("value");
 
-    QTest::newRow("a price with digit groups") << QString::fromUtf8("1\u00a0234,50 zł") << " zł" << true << 1234.5;
-    QTest::newRow("a size in MB") << "33,99 MB" << " MB" << true << 33.99;
-    QTest::newRow("a negative number") << "-3,50 zł" << " zł" << true << -3.5;
-    QTest::newRow("no value") << "-" << " zł" << false << 0.0;
-    QTest::newRow("another suffix") << "54 KB" << " MB" << false << 0.0;
+    QTest::newRow("a price with digit groups")
+        << QString::fromUtf8("1\u00a0234,50 zł") << " zł" << true << 1234.5;
+    QTest::newRow("a size in MB") << "33,99 MB"
+                                  << " MB" << true << 33.99;
+    QTest::newRow("a negative number") << "-3,50 zł"
+                                       << " zł" << true << -3.5;
+    QTest::newRow("no value") << "-"
+                              << " zł" << false << 0.0;
+    QTest::newRow("another suffix") << "54 KB"
+                                    << " MB" << false << 0.0;
 }
 
 void tst_Numbers::shownTextsReadBack()

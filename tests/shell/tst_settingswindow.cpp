@@ -235,7 +235,8 @@ void tst_SettingsWindow::okWritesTheListsBackExactly_data()
         machines += "\r\nmaszyna " + QByteArray::number(i);
     machines += "\r\n\r\nKBA\r\n";
     QTest::newRow("20 000 machines after a name of 100 000 characters")
-        << "\"" + machines + "\",\"" + QByteArray(50000, 'f') + "\"\r\n" << 20004;
+        << "\"" + machines + "\",\"" + QByteArray(50000, 'f') + "\"\r\n"
+        << 20004;
     QTest::newRow("a no-break space, a tab, a carriage return alone and blanks at the end")
         << QByteArray("\"\xafuraw\xa0KBA\r\na\rb\tc\r\n\",\"\xa3uk  \"\r\n") << 3;
 }
