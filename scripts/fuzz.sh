@@ -9,8 +9,9 @@
 #                               (default 15000, about two minutes in all on 2 cores) and the run
 #                               fails when any property fails.
 #
-# Both configure and build the separate folder build-fuzz/ with clang. clang and its fuzzer
-# runtime are installed, when missing, through scripts/setup.sh like every other package.
+# Both configure and build the separate folder build-fuzz/ with clang (through ccache when it is
+# installed). clang and the fuzzer runtime of the clang found are installed, when missing, through
+# scripts/setup.sh like every other package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,9 +28,30 @@ case "$seconds$runs" in
 *[!0-9]* | '') echo "usage: $0 [SECONDS] | --ci [RUNS]" >&2; exit 2 ;;
 esac
 
-runtime="$(ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a 2>/dev/null | head -n1 || true)"
-if ! command -v clang++ >/dev/null 2>&1 || [ -z "$runtime" ]; then
-    ./scripts/setup.sh clang libclang-rt-14-dev
+# clang, and the fuzzer runtime of that clang: clang++ -fsanitize=fuzzer links it from clang's own
+# runtime folder, beside the builtins library it names (libclang_rt.builtins-x86_64.a or, on newer
+# clangs, <triple>/libclang_rt.builtins.a). Debian and Ubuntu package it per clang major version.
+if ! command -v clang++ >/dev/null 2>&1; then
+    ./scripts/setup.sh --install-only clang
+fi
+fuzzer_runtime() {
+    local builtins
+    builtins="$(clang++ -print-libgcc-file-name --rtlib=compiler-rt)"
+    echo "$(dirname "$builtins")/$(basename "$builtins" | sed 's/builtins/fuzzer/')"
+}
+major="$(clang++ -dumpversion | cut -d. -f1)"
+if ((major >= 14)); then
+    runtime_package="libclang-rt-$major-dev"
+else
+    runtime_package="libclang-common-$major-dev"
+fi
+if [ ! -f "$(fuzzer_runtime)" ]; then
+    ./scripts/setup.sh --install-only "$runtime_package"
+fi
+if [ ! -f "$(fuzzer_runtime)" ]; then
+    echo "error: clang $major ($(command -v clang++)) has no fuzzer runtime: $(fuzzer_runtime) is missing." >&2
+    echo "       It comes with the package $runtime_package; install it and run this script again." >&2
+    exit 1
 fi
 
 source scripts/launcher.sh

@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
 # Shared by run.sh and test.sh: installs the Debian/Ubuntu packages that building and testing
 # Tiskal need (as root directly, otherwise through sudo), then configures and builds the
-# project in build/ (incrementally after the first time). Extra packages to install can be
-# given as arguments.
+# project in build/ (incrementally after the first time, and through ccache).
+#
+#   scripts/setup.sh [PACKAGE...]                 also installs the PACKAGEs
+#   scripts/setup.sh --install-only PACKAGE...    installs the PACKAGEs that are missing, no more
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(cmake make g++ qt6-base-dev libqt6gui6 libqt6printsupport6 fonts-dejavu-core poppler-utils "$@")
+if [ "${1:-}" = --install-only ]; then
+    shift
+    packages=("$@")
+    build=false
+else
+    packages=(cmake make g++ ccache qt6-base-dev libqt6gui6 libqt6printsupport6 fonts-dejavu-core poppler-utils "$@")
+    build=true
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -33,5 +43,8 @@ if ((${#missing[@]} > 0)); then
     fi
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+if [ "$build" = true ]; then
+    source scripts/launcher.sh
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+    cmake --build build -j"$(nproc)"
+fi

@@ -127,5 +127,5 @@ void tst_AboutWindow::thePaletteShowsItModallyUntilZamknij()
     QCOMPARE(fixture.dialogs->takeShown(), QList<ShownMessage>());
 }
 
-QTEST_MAIN(tst_AboutWindow)
+TISKAL_TEST_CLASS(tst_AboutWindow)
 #include "tst_aboutwindow.moc"

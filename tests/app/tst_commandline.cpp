@@ -125,5 +125,5 @@ void tst_CommandLine::aSettingsFolderThatCannotBeUsedStartsNothing()
              QStringList{QStringLiteral("plik")});
 }
 
-QTEST_GUILESS_MAIN(tst_CommandLine)
+TISKAL_TEST_CLASS_GUILESS(tst_CommandLine)
 #include "tst_commandline.moc"

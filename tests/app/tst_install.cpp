@@ -264,5 +264,5 @@ void tst_Install::aUserFolderThatCannotBeMadeKeepsTheSettingsWindowOpen()
     QCOMPARE(fileBytes(userFolder()), QByteArray("not a folder"));
 }
 
-QTEST_MAIN(tst_Install)
+TISKAL_TEST_CLASS(tst_Install)
 #include "tst_install.moc"

@@ -239,5 +239,5 @@ void tst_Monkey::randomActionsLeaveTheProgramWhole()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QTEST_MAIN(tst_Monkey)
+TISKAL_TEST_CLASS(tst_Monkey)
 #include "tst_monkey.moc"

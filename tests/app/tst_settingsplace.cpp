@@ -125,5 +125,5 @@ void tst_SettingsPlace::folderRule()
         QVERIFY(QFileInfo(location.folder).isDir());
 }
 
-QTEST_GUILESS_MAIN(tst_SettingsPlace)
+TISKAL_TEST_CLASS_GUILESS(tst_SettingsPlace)
 #include "tst_settingsplace.moc"

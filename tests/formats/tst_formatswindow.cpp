@@ -732,5 +732,5 @@ void tst_FormatsWindow::bleedAndGutterFitTheWindow()
     QVERIFY(m_window->rect().contains(QRect(frame->mapTo(m_window, QPoint(0, 0)), frame->size())));
 }
 
-QTEST_MAIN(tst_FormatsWindow)
+TISKAL_TEST_CLASS(tst_FormatsWindow)
 #include "tst_formatswindow.moc"

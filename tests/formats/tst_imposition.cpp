@@ -522,5 +522,5 @@ void tst_Imposition::blankPrefixedWritesAPointAndASign()
     QCOMPARE(blankPrefixed(value), expected);
 }
 
-QTEST_APPLESS_MAIN(tst_Imposition)
+TISKAL_TEST_CLASS_APPLESS(tst_Imposition)
 #include "tst_imposition.moc"

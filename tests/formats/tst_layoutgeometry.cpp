@@ -230,5 +230,5 @@ void tst_LayoutGeometry::aStripWithoutRowsOrColumnsDrawsNothing()
     QCOMPARE(layout.extra.columns, 0);
 }
 
-QTEST_APPLESS_MAIN(tst_LayoutGeometry)
+TISKAL_TEST_CLASS_APPLESS(tst_LayoutGeometry)
 #include "tst_layoutgeometry.moc"

@@ -230,5 +230,5 @@ void tst_LayoutPainter::onlyTheVisiblePartOfAGridWithGuttersIsPainted()
     QCOMPARE(countColour(image, pieceOutline), 40 * 30 - gutters - 10 * 6 * 2);
 }
 
-QTEST_MAIN(tst_LayoutPainter)
+TISKAL_TEST_CLASS(tst_LayoutPainter)
 #include "tst_layoutpainter.moc"

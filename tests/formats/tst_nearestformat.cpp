@@ -177,5 +177,5 @@ void tst_NearestFormat::messages()
     QCOMPARE(result.message(), std::nullopt);
 }
 
-QTEST_APPLESS_MAIN(tst_NearestFormat)
+TISKAL_TEST_CLASS_APPLESS(tst_NearestFormat)
 #include "tst_nearestformat.moc"

@@ -340,5 +340,5 @@ void tst_InkParameters::emptyFieldsShowNoValues()
     QCOMPARE(result.colour, (ColourParameters{none, none}));
 }
 
-QTEST_APPLESS_MAIN(tst_InkParameters)
+TISKAL_TEST_CLASS_APPLESS(tst_InkParameters)
 #include "tst_inkparameters.moc"

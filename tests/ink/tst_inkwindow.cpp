@@ -302,5 +302,5 @@ void tst_InkWindow::theReportReadsTheControlsOfAHiddenWindow()
     QVERIFY(data.includeTone);
 }
 
-QTEST_MAIN(tst_InkWindow)
+TISKAL_TEST_CLASS(tst_InkWindow)
 #include "tst_inkwindow.moc"

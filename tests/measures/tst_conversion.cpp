@@ -184,5 +184,5 @@ void tst_Conversion::rulings()
     QVERIFY(conversion.backgrounds.isEmpty());
 }
 
-QTEST_APPLESS_MAIN(tst_Conversion)
+TISKAL_TEST_CLASS_APPLESS(tst_Conversion)
 #include "tst_conversion.moc"

@@ -368,5 +368,5 @@ void tst_MeasuresWindow::closingDiscardsWhatWasTyped()
     QCOMPARE(control("txtpunkty")->palette().color(QPalette::Base), white);
 }
 
-QTEST_MAIN(tst_MeasuresWindow)
+TISKAL_TEST_CLASS(tst_MeasuresWindow)
 #include "tst_measureswindow.moc"

@@ -183,5 +183,5 @@ void tst_Scan::aVatRateBelowMinusHundredPercentGivesNoGrossPrice()
     QCOMPARE(obliczSkan(input, polish).lblCena, QStringLiteral("0,00 zł"));
 }
 
-QTEST_APPLESS_MAIN(tst_Scan)
+TISKAL_TEST_CLASS_APPLESS(tst_Scan)
 #include "tst_scan.moc"

@@ -136,5 +136,5 @@ void tst_PaperPrice::price()
     QCOMPARE(obliczCene(input, NumberFormat::polish()), expected);
 }
 
-QTEST_APPLESS_MAIN(tst_PaperPrice)
+TISKAL_TEST_CLASS_APPLESS(tst_PaperPrice)
 #include "tst_paperprice.moc"

@@ -570,5 +570,5 @@ void tst_PaperQuantities::changesByTheProgramRecomputeOnlyTheGrammageAndThePrice
     QCOMPARE(model.text(PaperField::masa), QStringLiteral("6,237"));
 }
 
-QTEST_APPLESS_MAIN(tst_PaperQuantities)
+TISKAL_TEST_CLASS_APPLESS(tst_PaperQuantities)
 #include "tst_paperquantities.moc"

@@ -675,5 +675,5 @@ void tst_FrmPapiery::aFailedLoadStepShowsBladLpap()
     QVERIFY(runLoadSteps(m_fixture->workspace, window(), [] {}));
 }
 
-QTEST_MAIN(tst_FrmPapiery)
+TISKAL_TEST_CLASS(tst_FrmPapiery)
 #include "tst_paperwindow.moc"

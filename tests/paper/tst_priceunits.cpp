@@ -34,5 +34,5 @@ void tst_PriceUnits::eachSubsystemPricesInItsOwnUnits()
     QCOMPARE(obliczSkan(scan, polish).lblCena, QStringLiteral("20,00 zł"));
 }
 
-QTEST_APPLESS_MAIN(tst_PriceUnits)
+TISKAL_TEST_CLASS_APPLESS(tst_PriceUnits)
 #include "tst_priceunits.moc"

@@ -255,5 +255,5 @@ void tst_PrintLayout::aLongHeadingPushesTheNextOneToTheNextLine()
              qPrintable(printed));
 }
 
-QTEST_APPLESS_MAIN(tst_PrintLayout)
+TISKAL_TEST_CLASS_APPLESS(tst_PrintLayout)
 #include "tst_printlayout.moc"

@@ -167,5 +167,5 @@ void tst_ReportFaults::appendingBeyondTheFileSizeLimitShowsTheError()
     QCOMPARE(folderEntries(), QStringList{QStringLiteral("raport.txt")});
 }
 
-QTEST_MAIN(tst_ReportFaults)
+TISKAL_TEST_CLASS(tst_ReportFaults)
 #include "tst_reportfaults.moc"

@@ -298,5 +298,5 @@ void tst_ReportPrinting::aJobThatCannotStartShowsTheError()
     QVERIFY2(shown.at(0).text.size() > failure.size(), "the system's description follows");
 }
 
-QTEST_MAIN(tst_ReportPrinting)
+TISKAL_TEST_CLASS(tst_ReportPrinting)
 #include "tst_reportprinting.moc"

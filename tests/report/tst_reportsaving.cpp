@@ -331,5 +331,5 @@ void tst_ReportSaving::theSaveDialogProposesDefaultTxt()
     QCOMPARE(fileTypes, QStringList{QStringLiteral("pliki tekstowe")});
 }
 
-QTEST_MAIN(tst_ReportSaving)
+TISKAL_TEST_CLASS(tst_ReportSaving)
 #include "tst_reportsaving.moc"

@@ -201,5 +201,5 @@ void tst_ReportText::fileBytes()
     QCOMPARE(reportFileBytes(raport), bytes);
 }
 
-QTEST_APPLESS_MAIN(tst_ReportText)
+TISKAL_TEST_CLASS_APPLESS(tst_ReportText)
 #include "tst_reporttext.moc"

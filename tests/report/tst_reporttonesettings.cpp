@@ -195,5 +195,5 @@ void tst_ReportToneSettings::thePrintedReportCarriesThemToo()
                           "14:Black 26:poza tolerancją 44:-", "14:rozrzut CMY 26:- (do 4) 44:5% (do 3)"}));
 }
 
-QTEST_APPLESS_MAIN(tst_ReportToneSettings)
+TISKAL_TEST_CLASS_APPLESS(tst_ReportToneSettings)
 #include "tst_reporttonesettings.moc"

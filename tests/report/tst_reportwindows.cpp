@@ -213,5 +213,5 @@ void tst_ReportWindows::printingFromTheInkWindowPrintsItsFields()
     QVERIFY(!lines.contains(QStringLiteral("Gęstości optyczne pól kontrolnych")));
 }
 
-QTEST_MAIN(tst_ReportWindows)
+TISKAL_TEST_CLASS(tst_ReportWindows)
 #include "tst_reportwindows.moc"

@@ -179,5 +179,5 @@ void tst_Controls::anExponentStandsRaisedRightAfterTheCaption()
     QVERIFY(exponent->y() + exponent->fontMetrics().ascent() < option->y() + contents.center().y());
 }
 
-QTEST_MAIN(tst_Controls)
+TISKAL_TEST_CLASS(tst_Controls)
 #include "tst_controls.moc"

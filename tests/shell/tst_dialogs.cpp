@@ -71,5 +71,5 @@ void tst_Dialogs::failureTexts()
     QCOMPARE(failureNumberTitle, QStringLiteral("Błąd"));
 }
 
-QTEST_MAIN(tst_Dialogs)
+TISKAL_TEST_CLASS(tst_Dialogs)
 #include "tst_dialogs.moc"

@@ -217,5 +217,5 @@ void tst_FileWriter::theFileSizeLimitGivesAnErrorInsteadOfEndingTheProgram()
     QCOMPARE(entries(), QStringList{"big.txt"});
 }
 
-QTEST_GUILESS_MAIN(tst_FileWriter)
+TISKAL_TEST_CLASS_GUILESS(tst_FileWriter)
 #include "tst_filewriter.moc"

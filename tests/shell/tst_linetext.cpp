@@ -166,5 +166,5 @@ void tst_LineText::aNewChangeDropsWhatWasUndone()
     QVERIFY(!text.canUndo());
 }
 
-QTEST_APPLESS_MAIN(tst_LineText)
+TISKAL_TEST_CLASS_APPLESS(tst_LineText)
 #include "tst_linetext.moc"

@@ -290,5 +290,5 @@ void tst_ListField::theContextMenuHasTheUsualEntries()
     QCOMPARE(m_field->selectedText(), QStringLiteral("KBA"));
 }
 
-QTEST_MAIN(tst_ListField)
+TISKAL_TEST_CLASS(tst_ListField)
 #include "tst_listfield.moc"

@@ -284,5 +284,5 @@ void tst_Numbers::shownTextsReadBack()
         QCOMPARE(*shown, value);
 }
 
-QTEST_APPLESS_MAIN(tst_Numbers)
+TISKAL_TEST_CLASS_APPLESS(tst_Numbers)
 #include "tst_numbers.moc"

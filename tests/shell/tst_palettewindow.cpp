@@ -156,5 +156,5 @@ void tst_Palette::closingThePaletteEndsTheProgram()
     QVERIFY(m_log.isEmpty());
 }
 
-QTEST_MAIN(tst_Palette)
+TISKAL_TEST_CLASS(tst_Palette)
 #include "tst_palettewindow.moc"

@@ -139,5 +139,5 @@ void tst_SettingsFaults::theLockIsGoneAfterOk()
     QCOMPARE(m_fixture->readFile(listsFileName), oldLists);
 }
 
-QTEST_MAIN(tst_SettingsFaults)
+TISKAL_TEST_CLASS(tst_SettingsFaults)
 #include "tst_settingsfaults.moc"

@@ -280,5 +280,5 @@ void tst_SettingsFiles::folderGetsOneSeparator()
     QCOMPARE(withTrailingSeparator(QStringLiteral("C:\\"), u'\\'), QStringLiteral("C:\\"));
 }
 
-QTEST_APPLESS_MAIN(tst_SettingsFiles)
+TISKAL_TEST_CLASS_APPLESS(tst_SettingsFiles)
 #include "tst_settingsfiles.moc"

@@ -107,5 +107,5 @@ void tst_SettingsLocation::readFolderPerFile()
     QCOMPARE(readFolder(location, QStringLiteral("ustawts2.cfg"), exists), listsFrom);
 }
 
-QTEST_APPLESS_MAIN(tst_SettingsLocation)
+TISKAL_TEST_CLASS_APPLESS(tst_SettingsLocation)
 #include "tst_settingslocation.moc"

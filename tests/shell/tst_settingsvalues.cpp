@@ -161,5 +161,5 @@ void tst_SettingsValues::aValueWrittenNearTheLargestDoubleReadsBack()
     });
 }
 
-QTEST_MAIN(tst_SettingsValues)
+TISKAL_TEST_CLASS(tst_SettingsValues)
 #include "tst_settingsvalues.moc"

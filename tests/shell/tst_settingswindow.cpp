@@ -256,5 +256,5 @@ void tst_SettingsWindow::okWritesTheListsBackExactly()
     QCOMPARE(m_fixture->readFile(listsFileName), file);
 }
 
-QTEST_MAIN(tst_SettingsWindow)
+TISKAL_TEST_CLASS(tst_SettingsWindow)
 #include "tst_settingswindow.moc"

@@ -174,5 +174,5 @@ void tst_Workspace::aSettingsWindowThatCannotBeCreatedReportsItsNumber()
     QCOMPARE(workspace().settings().pole1, 40.0);
 }
 
-QTEST_MAIN(tst_Workspace)
+TISKAL_TEST_CLASS(tst_Workspace)
 #include "tst_workspace.moc"

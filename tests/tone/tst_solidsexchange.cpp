@@ -131,5 +131,5 @@ void tst_SolidsExchange::inkIntoAnOpenToneWindowRecomputesIt()
     QCOMPARE(textsOf(tone, {"txtK100in", "lblK40out"}), (QStringList{"1,50", "71%"}));
 }
 
-QTEST_MAIN(tst_SolidsExchange)
+TISKAL_TEST_CLASS(tst_SolidsExchange)
 #include "tst_solidsexchange.moc"

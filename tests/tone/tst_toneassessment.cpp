@@ -183,5 +183,5 @@ void tst_ToneAssessment::chartScale()
     QCOMPARE(scale.yTicks.first().label, QStringLiteral("-10"));
 }
 
-QTEST_APPLESS_MAIN(tst_ToneAssessment)
+TISKAL_TEST_CLASS_APPLESS(tst_ToneAssessment)
 #include "tst_toneassessment.moc"

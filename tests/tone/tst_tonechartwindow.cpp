@@ -215,5 +215,5 @@ void tst_ToneChartWindow::theWindowAndThePictureDrawTheSame()
     QCOMPARE(grabbed.pixelColor(marker), QColor(0, 255, 255));
 }
 
-QTEST_MAIN(tst_ToneChartWindow)
+TISKAL_TEST_CLASS(tst_ToneChartWindow)
 #include "tst_tonechartwindow.moc"

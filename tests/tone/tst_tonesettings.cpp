@@ -261,5 +261,5 @@ void tst_ToneSettings::withoutComparisonWhatParsesIsKept()
     QCOMPARE(toneDialogTexts(fullSettings(), comma).cmy[1], QStringLiteral("12,5"));
 }
 
-QTEST_APPLESS_MAIN(tst_ToneSettings)
+TISKAL_TEST_CLASS_APPLESS(tst_ToneSettings)
 #include "tst_tonesettings.moc"

@@ -340,5 +340,5 @@ void tst_ToneSettingsWindow::storedDefaultsChangeNoReport()
     QVERIFY(withoutFile.contains(QStringLiteral("\rCyan\t+35%\t+14%\t32%\r")));
 }
 
-QTEST_MAIN(tst_ToneSettingsWindow)
+TISKAL_TEST_CLASS(tst_ToneSettingsWindow)
 #include "tst_tonesettingswindow.moc"

@@ -354,5 +354,5 @@ void tst_ToneValues::aBlockNeverShowsValuesBesideAHyphen()
     QCOMPARE((QStringList{block.toneValue, block.increase, block.contrast}), expected);
 }
 
-QTEST_APPLESS_MAIN(tst_ToneValues)
+TISKAL_TEST_CLASS_APPLESS(tst_ToneValues)
 #include "tst_tonevalues.moc"

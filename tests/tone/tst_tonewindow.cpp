@@ -452,5 +452,5 @@ void tst_ToneWindow::theReportReadsTheControls()
     QCOMPARE(data.rows[3].contrast, QStringLiteral("8%"));
 }
 
-QTEST_MAIN(tst_ToneWindow)
+TISKAL_TEST_CLASS(tst_ToneWindow)
 #include "tst_tonewindow.moc"
