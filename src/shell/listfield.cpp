@@ -830,13 +830,7 @@ bool ListField::canTake(const QMimeData *data) const
 
 void ListField::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!canTake(event->mimeData())) {
-        event->ignore();
-        return;
-    }
-    m_dropPosition = positionAt(event->position().toPoint());
-    viewport()->update();
-    event->acceptProposedAction();
+    dragMoveEvent(event);
 }
 
 void ListField::dragMoveEvent(QDragMoveEvent *event)
