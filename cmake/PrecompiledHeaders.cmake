@@ -20,10 +20,11 @@ set(TISKAL_PCH_WIDGETS
     <QApplication> <QCheckBox> <QComboBox> <QEvent> <QGridLayout> <QGroupBox> <QHBoxLayout> <QImage>
     <QLabel> <QLineEdit> <QPainter> <QPushButton> <QRadioButton> <QVBoxLayout> <QWidget>)
 
-# The Qt modules whose definitions reach `target`'s files: its own link libraries and, from
-# them on, every library's usage requirements (not its link-only dependencies).
-function(_tiskal_qt_modules target out)
-    get_target_property(queue ${target} LINK_LIBRARIES)
+# tiskal_qt_modules(<out> <libraries...>): the Qt modules (Core, Gui, Widgets) whose definitions
+# reach the files of a target linking these libraries: the libraries and, from them on, every
+# library's usage requirements (not its link-only dependencies).
+function(tiskal_qt_modules out)
+    set(queue ${ARGN})
     set(seen)
     set(modules)
     while(queue)
@@ -72,7 +73,11 @@ function(tiskal_precompile_qt_headers)
            OR own OR reused)
             continue()
         endif()
-        _tiskal_qt_modules(${target} modules)
+        get_target_property(libraries ${target} LINK_LIBRARIES)
+        if(NOT libraries)
+            continue()
+        endif()
+        tiskal_qt_modules(modules ${libraries})
         if("Widgets" IN_LIST modules)
             target_precompile_headers(${target} REUSE_FROM tiskal_shell_ui)
         elseif("Core" IN_LIST modules AND NOT "Gui" IN_LIST modules)
