@@ -10,6 +10,7 @@
 // With the defaults (Murray-Davies, no paper white, no comparison) every result, label and report
 // is what it was before these settings existed.
 
+#include "shell/inifile.h"
 #include "shell/numbers.h"
 #include "tone/tonevalues.h"
 
@@ -22,7 +23,7 @@
 
 namespace tiskal {
 
-inline const QString toneSettingsFileName = QStringLiteral("tiskal.ini");
+inline const QString toneSettingsFileName = iniFileName;
 
 /// Targets and limits per patch: [0] the first patch (pole1), [1] the second (pole2).
 struct ToneTargets
