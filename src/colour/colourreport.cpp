@@ -1,5 +1,7 @@
 #include "colour/colourreport.h"
 
+#include "report/reporttext.h"
+
 namespace tiskal {
 
 namespace {
@@ -19,17 +21,11 @@ const QStringList headings = {QStringLiteral("L*"),     QStringLiteral("a*"),   
                               QStringLiteral("wz. L*"), QStringLiteral("wz. a*"), QStringLiteral("wz. b*"),
                               QStringLiteral("dE"),     QStringLiteral("ocena")};
 
-QString verdictText(Verdict verdict)
+QString verdictOf(Verdict verdict)
 {
-    switch (verdict) {
-    case Verdict::Within:
-        return QStringLiteral("w tolerancji");
-    case Verdict::Outside:
-        return QStringLiteral("poza tolerancją");
-    case Verdict::None:
-        break;
-    }
-    return noValue;
+    if (verdict == Verdict::None)
+        return verdictText(std::nullopt);
+    return verdictText(verdict == Verdict::Within);
 }
 
 // The aim's three values as lblcel_i shows them; "-" in each without an aim.
@@ -43,7 +39,7 @@ QStringList aimCells(const QString &lblcel)
 QStringList rowCells(const ColourReportRow &row)
 {
     return QStringList{row.measured.L, row.measured.a, row.measured.b} + aimCells(row.lblcel) +
-           QStringList{row.lbldE, verdictText(row.verdict)};
+           QStringList{row.lbldE, verdictOf(row.verdict)};
 }
 
 bool showsSctv(const ColourReportData &data)
@@ -114,6 +110,19 @@ QList<PrintLine> printedColourReport(const ColourReportData &data)
         lines.append(tableLine(QStringLiteral("SCTV"), sctvCells(data)));
     }
     return lines;
+}
+
+QString colourReport(const ToneReportData &jobFields, const ColourReportData &data)
+{
+    QString report = reportHeader(jobFields);
+    for (const QStringList &cells : colourReportLines(data))
+        report += reportLine(cells);
+    return report;
+}
+
+QList<PrintLine> printedColourReport(const ToneReportData &jobFields, const ColourReportData &data)
+{
+    return printedHeader(jobFields) + printedColourReport(data);
 }
 
 } // namespace tiskal

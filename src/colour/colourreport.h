@@ -1,10 +1,10 @@
 #pragma once
-// The colour measurement's part of a report. The window hands over a snapshot of the controls the
-// report reads (ColourReportData), exactly as they show; these functions turn it into the report's
-// lines after the job header, as cells (the text that is saved and copied) and as printed items
-// with their columns. Nothing is parsed or reformatted: every cell is a text the window shows,
-// except that the report writes "dE" where the window shows "ΔE", since the saved file's code page
-// (Windows-1250) has no Greek letters.
+// The colour measurement's report. The window hands over a snapshot of the controls the report
+// reads (ColourReportData), exactly as they show, and the tone values window's job fields head it
+// as they head every report; these functions turn them into the report text that is saved and
+// copied, and into the printed lines with their columns. Nothing is parsed or reformatted: every cell is a
+// text the window shows, except that the report writes "dE" where the window shows "ΔE", since the saved
+// file's code page (Windows-1250) has no Greek letters.
 
 #include "colour/colourmeasurement.h"
 #include "report/reportprint.h"
@@ -45,5 +45,12 @@ QList<QStringList> colourReportLines(const ColourReportData &data);
 
 /// The same lines as printed after the printed header, with the columns their items start at.
 QList<PrintLine> printedColourReport(const ColourReportData &data);
+
+/// The whole report text: the job header of the tone values window's fields (lines 1 to 7), then
+/// colourReportLines(); lines end with a CR, cells are separated by tabs.
+QString colourReport(const ToneReportData &jobFields, const ColourReportData &data);
+
+/// The whole printed report: the printed header, then printedColourReport().
+QList<PrintLine> printedColourReport(const ToneReportData &jobFields, const ColourReportData &data);
 
 } // namespace tiskal

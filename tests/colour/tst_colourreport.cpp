@@ -1,4 +1,5 @@
 #include "colour/colourreport.h"
+#include "report/reporttext.h"
 
 #include <QTest>
 
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void theSpotColourToneValueLine_data();
     void theSpotColourToneValueLine();
     void thePrintedTable();
+    void theWholeTextUnderTheJobHeader();
 };
 
 void tst_ColourReport::theLinesAfterTheHeader()
@@ -126,6 +128,27 @@ void tst_ColourReport::thePrintedTable()
                                   {77, "poza tolerancją"}}));
     QCOMPARE(lines[13], (PrintLine{{14, "w tolerancji: 1 z 2"}}));
     QCOMPARE(lines[15], (PrintLine{{14, "SCTV"}, {26, "40%"}, {34, "41,2%"}, {42, "+1,2"}}));
+}
+
+void tst_ColourReport::theWholeTextUnderTheJobHeader()
+{
+    ToneReportData job;
+    job.opis = QStringLiteral("nakład 12");
+    job.data = QStringLiteral("14.12.2026");
+    job.maszyna = QStringLiteral("Roland");
+    const QString text = colourReport(job, snapshot());
+    QVERIFY(text.startsWith("opis:\tnakład 12\rdata:\t14.12.2026\rmaszyna\tRoland\rfarba:\t\r\r\rDane\r\r"
+                            "Pomiar barwy (wzorzec: arkusz wzorcowy, wzór: dE94)\r\tL*\ta*\tb*\twz. L*"));
+    QVERIFY(text.endsWith("\rw tolerancji:\t1 z 2\r"));
+    QVERIFY(!text.contains(u'\n'));
+    QCOMPARE(text.count(u'\r'), 7 + 12);
+    // The saved bytes hold every Polish letter of the text; there is no Greek letter to lose.
+    QVERIFY(!reportFileBytes(text).contains('?'));
+    QVERIFY(!text.contains(u'Δ'));
+
+    const QList<PrintLine> printed = printedColourReport(job, snapshot());
+    QCOMPARE(printed.mid(0, printedHeader(job).size()), printedHeader(job));
+    QCOMPARE(printed.mid(printedHeader(job).size()), printedColourReport(snapshot()));
 }
 
 QTEST_APPLESS_MAIN(tst_ColourReport)
