@@ -3,6 +3,7 @@
 #include "about/registration.h"
 #include "colour/registration.h"
 #include "formats/registration.h"
+#include "help/helpwindow.h"
 #include "ink/registration.h"
 #include "measures/registration.h"
 #include "paper/registration.h"
@@ -21,6 +22,7 @@ void registerCalculators(Workspace &workspace)
     registerPaper(workspace);
     registerColour(workspace);
     registerAbout(workspace);
+    installHelp(workspace);
 }
 
 } // namespace tiskal
