@@ -10,34 +10,21 @@
 namespace tiskal {
 
 /// The drawing area; paints with paintColourChart().
-class ColourChartView : public ChartView
+class ColourChartView : public ChartOf<ColourChartData>
 {
     Q_OBJECT
 
 public:
     explicit ColourChartView(const NumberFormat &format, QWidget *parent = nullptr);
-    void setData(const ColourChartData &data);
-    const ColourChartData &data() const { return m_data; }
-
-private:
-    ColourChartData m_data;
-    NumberFormat m_format;
 };
 
-class frmwykresbarwy : public ChartWindow
+class frmwykresbarwy : public ChartWindowOf<ColourChartData>
 {
     Q_OBJECT
 
 public:
     /// `owner` is the window the calculator windows belong to (the palette), or none.
     frmwykresbarwy(Workspace &workspace, QWidget *owner);
-
-    void setData(const ColourChartData &data);
-
-private:
-    frmwykresbarwy(Workspace &workspace, QWidget *owner, ColourChartView *view);
-
-    ColourChartView *m_view = nullptr;
 };
 
 } // namespace tiskal

@@ -17,15 +17,6 @@ constexpr int entryChars = 7;
 // Columns: the row head, L*, a*, b*, the aim, ΔL*, Δa*, Δb* and ΔE.
 enum Column { Head, EntryL, EntryA, EntryB, Aim, DiffL, DiffA, DiffB, DiffE, Columns };
 
-QLineEdit *entryField(const QString &name)
-{
-    auto *field = named(new QLineEdit, name);
-    field->setFixedWidth(twips(840));
-    limitTyping(field, entryChars);
-    selectAllOnFocus(field);
-    return field;
-}
-
 QLabel *resultLabel(const QString &name, int width)
 {
     auto *label = named(new QLabel, name);
@@ -35,6 +26,11 @@ QLabel *resultLabel(const QString &name, int width)
 }
 
 } // namespace
+
+QLineEdit *labField(const QString &name)
+{
+    return measurementField(name, entryChars, 840);
+}
 
 ColourGrid::ColourGrid(QWidget *parent)
     : QWidget(parent)
@@ -65,9 +61,9 @@ ColourGrid::ColourGrid(QWidget *parent)
         if (const QColor colour = patchColour(patch); colour.isValid())
             setTextColour(head, colour);
         Row &row = m_rows[i];
-        row.L = entryField(QStringLiteral("txtL_") + index);
-        row.a = entryField(QStringLiteral("txta_") + index);
-        row.b = entryField(QStringLiteral("txtb_") + index);
+        row.L = labField(QStringLiteral("txtL_") + index);
+        row.a = labField(QStringLiteral("txta_") + index);
+        row.b = labField(QStringLiteral("txtb_") + index);
         row.cel = resultLabel(QStringLiteral("lblcel_") + index, 1700);
         row.dL = resultLabel(QStringLiteral("lbldL_") + index, 700);
         row.da = resultLabel(QStringLiteral("lblda_") + index, 700);

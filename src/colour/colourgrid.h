@@ -15,6 +15,9 @@ class QLineEdit;
 
 namespace tiskal {
 
+/// An entry of L*, a* or b*: at most seven characters, the whole text selected on focus.
+QLineEdit *labField(const QString &name);
+
 class ColourGrid : public QWidget
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "shell/controls.h"
 #include "shell/dialogs.h"
+#include "tone/measurementcontrols.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -17,15 +18,10 @@ namespace tiskal {
 namespace {
 
 constexpr int toleranceChars = 5;
-const QString warningTitle = QStringLiteral("Uwaga");
 
 QLineEdit *toleranceField(const QString &name)
 {
-    auto *field = named(new QLineEdit, name);
-    field->setFixedWidth(twips(700));
-    limitTyping(field, toleranceChars);
-    selectAllOnFocus(field);
-    return field;
+    return measurementField(name, toleranceChars, 700);
 }
 
 } // namespace
@@ -119,18 +115,12 @@ ColourDialogTexts frmtolbarwy::texts() const
 
 void frmtolbarwy::confirm()
 {
-    const std::variant<ColourSettings, QString> read = readColourDialog(texts(), m_settings, m_format);
-    if (const QString *message = std::get_if<QString>(&read)) {
-        m_dialogs.message(this, warningTitle, *message);
+    const std::optional<ColourSettings> stored = storeChecked(
+        m_dialogs, this, readColourDialog(texts(), m_settings, m_format),
+        [this](const ColourSettings &settings) { return writeColourSettings(m_iniPath, settings); });
+    if (!stored)
         return;
-    }
-    const ColourSettings &settings = std::get<ColourSettings>(read);
-    // A file that could not be written leaves the settings as they were and the dialog open.
-    if (writeColourSettings(m_iniPath, settings)) {
-        m_dialogs.message(this, warningTitle, QStringLiteral("Zła wprowadzona wartość"));
-        return;
-    }
-    m_settings = settings;
+    m_settings = *stored;
     accept();
 }
 

@@ -8,6 +8,7 @@
 #include "colour/measurementfiledialog.h"
 #include "report/reportactions.h"
 #include "shell/controls.h"
+#include "shell/dialogs.h"
 #include "shell/inifile.h"
 #include "tone/measurementcontrols.h"
 
@@ -27,7 +28,6 @@ namespace tiskal {
 
 namespace {
 
-constexpr int entryChars = 7;
 const QString warningTitle = QStringLiteral("Uwaga");
 const QString saveErrorTitle = QStringLiteral("Problem");
 
@@ -47,15 +47,6 @@ QPushButton *button(const QString &caption, const QString &name)
     auto *button = named(new QPushButton(caption), name);
     button->setAutoDefault(false);
     return button;
-}
-
-QLineEdit *entryField(const QString &name)
-{
-    auto *field = named(new QLineEdit, name);
-    field->setFixedWidth(twips(840));
-    limitTyping(field, entryChars);
-    selectAllOnFocus(field);
-    return field;
 }
 
 } // namespace
@@ -105,13 +96,13 @@ QLayout *frmbarwa::createTopLine()
 
 QWidget *frmbarwa::createSctvGroup()
 {
-    txtLs = entryField(QStringLiteral("txtLs"));
-    txtas = entryField(QStringLiteral("txtas"));
-    txtbs = entryField(QStringLiteral("txtbs"));
-    txtLt = entryField(QStringLiteral("txtLt"));
-    txtat = entryField(QStringLiteral("txtat"));
-    txtbt = entryField(QStringLiteral("txtbt"));
-    txtnominal = entryField(QStringLiteral("txtnominal"));
+    txtLs = labField(QStringLiteral("txtLs"));
+    txtas = labField(QStringLiteral("txtas"));
+    txtbs = labField(QStringLiteral("txtbs"));
+    txtLt = labField(QStringLiteral("txtLt"));
+    txtat = labField(QStringLiteral("txtat"));
+    txtbt = labField(QStringLiteral("txtbt"));
+    txtnominal = labField(QStringLiteral("txtnominal"));
     lblSCTV = named(new QLabel, QStringLiteral("lblSCTV"));
     lblSCTVodch = named(new QLabel, QStringLiteral("lblSCTVodch"));
     QFont bold = lblSCTV->font();
@@ -233,7 +224,7 @@ bool frmbarwa::storeSettings(const ColourSettings &settings)
 {
     // A file that could not be written keeps what it held; the window says so.
     if (writeColourSettings(settingsPath(), settings)) {
-        m_workspace.dialogs().message(this, warningTitle, QStringLiteral("Zła wprowadzona wartość"));
+        m_workspace.dialogs().message(this, warningTitle, settingsNotWritten);
         return false;
     }
     return true;

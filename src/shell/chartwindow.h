@@ -3,8 +3,12 @@
 // to the clipboard) and "&zapisz…" (the picture as PNG, through the program's file writer). The
 // calculator that owns it supplies the drawing area, a ChartView whose paint function draws the
 // chart on any QPainter, so the screen, the clipboard and the saved file show the same pixels.
+// ChartOf and ChartWindowOf hold a calculator's chart data and paint it with its painter.
+
+#include "shell/numbers.h"
 
 #include <QObject>
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -62,6 +66,35 @@ private:
     QSize m_preferredSize;
 };
 
+/// A drawing area that paints one calculator's chart data with that calculator's painter.
+template<class Data>
+class ChartOf : public ChartView
+{
+public:
+    using Painter = void (*)(QPainter &painter, const Data &data, QSize area, const NumberFormat &format);
+
+    ChartOf(Painter painter, const NumberFormat &format, QSize preferredSize, QSize smallestSize,
+            QWidget *parent = nullptr)
+        : ChartView([this](QPainter &target, QSize area) { m_painter(target, m_data, area, m_format); },
+                    preferredSize, smallestSize, parent)
+        , m_painter(painter)
+        , m_format(format)
+    {
+    }
+
+    void setData(const Data &data)
+    {
+        m_data = data;
+        update();
+    }
+    const Data &data() const { return m_data; }
+
+private:
+    Painter m_painter;
+    NumberFormat m_format;
+    Data m_data;
+};
+
 class ChartWindow : public QWidget
 {
     Q_OBJECT
@@ -82,6 +115,23 @@ private:
     ChartView *m_view = nullptr;
     QPushButton *cmdkopiujwykres = nullptr;
     QPushButton *cmdzapiszwykres = nullptr;
+};
+
+/// A chart window around a ChartOf<Data>, which it hands new data.
+template<class Data>
+class ChartWindowOf : public ChartWindow
+{
+public:
+    ChartWindowOf(Workspace &workspace, QWidget *owner, ChartOf<Data> *view)
+        : ChartWindow(workspace, owner, view)
+        , m_view(view)
+    {
+    }
+
+    void setData(const Data &data) { m_view->setData(data); }
+
+private:
+    ChartOf<Data> *m_view;
 };
 
 } // namespace tiskal

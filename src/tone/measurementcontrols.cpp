@@ -13,13 +13,18 @@ constexpr int densityChars = 4;
 
 } // namespace
 
-QLineEdit *densityField(const QString &name)
+QLineEdit *measurementField(const QString &name, int maxChars, int widthTwips)
 {
     auto *field = named(new QLineEdit, name);
-    field->setFixedWidth(twips(600));
-    limitTyping(field, densityChars);
+    field->setFixedWidth(twips(widthTwips));
+    limitTyping(field, maxChars);
     selectAllOnFocus(field);
     return field;
+}
+
+QLineEdit *densityField(const QString &name)
+{
+    return measurementField(name, densityChars, 600);
 }
 
 QLabel *columnHeading(const QString &caption, const QString &name)

@@ -10,34 +10,21 @@
 namespace tiskal {
 
 /// The drawing area; paints with paintToneChart().
-class ToneChartView : public ChartView
+class ToneChartView : public ChartOf<ToneChartData>
 {
     Q_OBJECT
 
 public:
     explicit ToneChartView(const NumberFormat &format, QWidget *parent = nullptr);
-    void setData(const ToneChartData &data);
-    const ToneChartData &data() const { return m_data; }
-
-private:
-    ToneChartData m_data;
-    NumberFormat m_format;
 };
 
-class frmwykres : public ChartWindow
+class frmwykres : public ChartWindowOf<ToneChartData>
 {
     Q_OBJECT
 
 public:
     /// `owner` is the window the calculator windows belong to (the palette), or none.
     frmwykres(Workspace &workspace, QWidget *owner);
-
-    void setData(const ToneChartData &data);
-
-private:
-    frmwykres(Workspace &workspace, QWidget *owner, ToneChartView *view);
-
-    ToneChartView *m_view = nullptr;
 };
 
 } // namespace tiskal
