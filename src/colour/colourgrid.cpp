@@ -19,17 +19,19 @@ enum Column { Head, EntryL, EntryA, EntryB, Aim, DiffL, DiffA, DiffB, DiffE, Col
 
 QLabel *resultLabel(const QString &name, int width)
 {
-    auto *label = named(new QLabel, name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setMinimumWidth(twips(width));
-    return label;
+    QLabel *result = label(QString(), name);
+    result->setAlignment(Qt::AlignCenter);
+    result->setMinimumWidth(twips(width));
+    return result;
 }
 
 } // namespace
 
 QLineEdit *labField(const QString &name)
 {
-    return measurementField(name, entryChars, 840);
+    QLineEdit *field = entryField(name, entryChars);
+    field->setFixedWidth(twips(840));
+    return field;
 }
 
 ColourGrid::ColourGrid(QWidget *parent)
@@ -57,9 +59,7 @@ ColourGrid::ColourGrid(QWidget *parent)
         const auto i = std::size_t(patch);
         const int gridRow = int(i) + 1;
         const QString index = QString::number(i);
-        auto *head = named(new QLabel(patchNames()[i]), QStringLiteral("lblpole_") + index);
-        if (const QColor colour = patchColour(patch); colour.isValid())
-            setTextColour(head, colour);
+        QLabel *head = label(patchNames()[i], QStringLiteral("lblpole_") + index, patchColour(patch));
         Row &row = m_rows[i];
         row.L = labField(QStringLiteral("txtL_") + index);
         row.a = labField(QStringLiteral("txta_") + index);
@@ -90,7 +90,7 @@ ColourGrid::ColourGrid(QWidget *parent)
     }
     m_defaultText = m_rows[0].dE->palette().color(QPalette::WindowText);
 
-    lblzgodnosc = named(new QLabel, QStringLiteral("lblzgodnosc"));
+    lblzgodnosc = label(QString(), QStringLiteral("lblzgodnosc"));
     grid->addWidget(lblzgodnosc, int(patchCount) + 1, Aim, 1, Columns - Aim, Qt::AlignRight);
 }
 

@@ -2,7 +2,6 @@
 
 #include "shell/controls.h"
 #include "shell/dialogs.h"
-#include "tone/measurementcontrols.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -21,7 +20,9 @@ constexpr int toleranceChars = 5;
 
 QLineEdit *toleranceField(const QString &name)
 {
-    return measurementField(name, toleranceChars, 700);
+    QLineEdit *field = entryField(name, toleranceChars);
+    field->setFixedWidth(twips(700));
+    return field;
 }
 
 } // namespace

@@ -35,20 +35,6 @@ const QString saveErrorTitle = QStringLiteral("Problem");
 const std::array<QString, 2> referenceNames = {QStringLiteral("ISO 12647-2 PC1 (FOGRA51)"),
                                                QStringLiteral("arkusz wzorcowy")};
 
-QLabel *label(const QString &caption, const QString &name, QWidget *buddy = nullptr)
-{
-    auto *label = named(new QLabel(caption), name);
-    label->setBuddy(buddy);
-    return label;
-}
-
-QPushButton *button(const QString &caption, const QString &name)
-{
-    auto *button = named(new QPushButton(caption), name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 frmbarwa::frmbarwa(Workspace &workspace)
@@ -86,7 +72,7 @@ QLayout *frmbarwa::createTopLine()
     cmdjakowzorzec = button(QStringLiteral("=> wzorzec"), QStringLiteral("cmdjakowzorzec"));
 
     auto *line = new QHBoxLayout;
-    line->addWidget(label(QStringLiteral("wzo&rzec:"), QStringLiteral("lblwzorzec"), cbowzorzec));
+    line->addWidget(buddyLabel(QStringLiteral("wzo&rzec:"), QStringLiteral("lblwzorzec"), cbowzorzec));
     line->addWidget(cbowzorzec);
     line->addWidget(cmdtolerancje);
     line->addStretch();
@@ -103,8 +89,8 @@ QWidget *frmbarwa::createSctvGroup()
     txtat = labField(QStringLiteral("txtat"));
     txtbt = labField(QStringLiteral("txtbt"));
     txtnominal = labField(QStringLiteral("txtnominal"));
-    lblSCTV = named(new QLabel, QStringLiteral("lblSCTV"));
-    lblSCTVodch = named(new QLabel, QStringLiteral("lblSCTVodch"));
+    lblSCTV = label(QString(), QStringLiteral("lblSCTV"));
+    lblSCTVodch = label(QString(), QStringLiteral("lblSCTVodch"));
     QFont bold = lblSCTV->font();
     bold.setBold(true);
     lblSCTV->setFont(bold);
@@ -119,15 +105,15 @@ QWidget *frmbarwa::createSctvGroup()
     grid->addWidget(columnHeading(QStringLiteral("L*")), 0, L);
     grid->addWidget(columnHeading(QStringLiteral("a*")), 0, A);
     grid->addWidget(columnHeading(QStringLiteral("b*")), 0, B);
-    grid->addWidget(label(QStringLiteral("apl&a:"), QStringLiteral("lblapla"), txtLs), 1, Caption);
-    grid->addWidget(label(QStringLiteral("ra&ster:"), QStringLiteral("lblraster"), txtLt), 2, Caption);
+    grid->addWidget(buddyLabel(QStringLiteral("apl&a:"), QStringLiteral("lblapla"), txtLs), 1, Caption);
+    grid->addWidget(buddyLabel(QStringLiteral("ra&ster:"), QStringLiteral("lblraster"), txtLt), 2, Caption);
     for (const auto &[row, fields] :
          {std::pair{1, std::array{txtLs, txtas, txtbs}}, std::pair{2, std::array{txtLt, txtat, txtbt}}}) {
         grid->addWidget(fields[0], row, L);
         grid->addWidget(fields[1], row, A);
         grid->addWidget(fields[2], row, B);
     }
-    grid->addWidget(label(QStringLiteral("&nominalnie:"), QStringLiteral("lblnominal"), txtnominal), 1,
+    grid->addWidget(buddyLabel(QStringLiteral("&nominalnie:"), QStringLiteral("lblnominal"), txtnominal), 1,
                     ResultCaption);
     grid->addWidget(txtnominal, 1, Result);
     grid->addWidget(label(QStringLiteral("%"), QStringLiteral("lblprocent")), 1, Unit);

@@ -74,10 +74,8 @@ ChartWindow::ChartWindow(Workspace &workspace, QWidget *owner, ChartView *view)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowBackground(this, windowGrey);
 
-    cmdkopiujwykres = named(new QPushButton(QStringLiteral("&kopiuj")), QStringLiteral("cmdkopiujwykres"));
-    cmdzapiszwykres = named(new QPushButton(QStringLiteral("&zapisz…")), QStringLiteral("cmdzapiszwykres"));
-    for (QPushButton *button : {cmdkopiujwykres, cmdzapiszwykres})
-        button->setAutoDefault(false);
+    cmdkopiujwykres = button(QStringLiteral("&kopiuj"), QStringLiteral("cmdkopiujwykres"));
+    cmdzapiszwykres = button(QStringLiteral("&zapisz…"), QStringLiteral("cmdzapiszwykres"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdkopiujwykres);

@@ -13,23 +13,16 @@ constexpr int densityChars = 4;
 
 } // namespace
 
-QLineEdit *measurementField(const QString &name, int maxChars, int widthTwips)
-{
-    auto *field = named(new QLineEdit, name);
-    field->setFixedWidth(twips(widthTwips));
-    limitTyping(field, maxChars);
-    selectAllOnFocus(field);
-    return field;
-}
-
 QLineEdit *densityField(const QString &name)
 {
-    return measurementField(name, densityChars, 600);
+    QLineEdit *field = entryField(name, densityChars);
+    field->setFixedWidth(twips(600));
+    return field;
 }
 
 QLabel *columnHeading(const QString &caption, const QString &name)
 {
-    auto *heading = named(new QLabel(caption), name);
+    QLabel *heading = label(caption, name);
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     return heading;
 }

@@ -23,10 +23,6 @@ inline const QColor blueOverprint(0, 0, 255);
 inline const QColor withinToleranceNavy(0, 0, 128);
 inline const QColor outOfToleranceRed(255, 0, 0);
 
-/// An entry field of a measurement window: `widthTwips` wide, at most `maxChars` characters typed,
-/// the whole text selected on focus.
-QLineEdit *measurementField(const QString &name, int maxChars, int widthTwips);
-
 /// A density entry: at most four characters typed, the whole text selected on focus.
 QLineEdit *densityField(const QString &name);
 

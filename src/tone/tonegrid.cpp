@@ -14,11 +14,6 @@ namespace {
 
 const QColor lineGrey(224, 224, 224);
 
-QLabel *label(const QString &caption, const QString &name)
-{
-    return named(new QLabel(caption), name);
-}
-
 QLabel *outputLabel(const QString &name)
 {
     QLabel *output = label(noValue, name);
