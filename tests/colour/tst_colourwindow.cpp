@@ -1,6 +1,7 @@
 #include "colour/colourchartwindow.h"
 #include "colour/measurementfiledialog.h"
 #include "colour/registration.h"
+#include "faultshim.h"
 #include "shell/chartwindow.h"
 #include "shell/cp1250.h"
 #include "shell/inifile.h"
@@ -19,6 +20,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace tiskal;
 using namespace tiskal::test;
@@ -90,6 +93,7 @@ private Q_SLOTS:
     void aBadFileChangesNothing_data();
     void aBadFileChangesNothing();
     void theDialogChecksAndStores();
+    void aFailedWriteLosesNothing();
     void theSheetTakesTheMeasurementsAndIsKept();
     void theSpotColourToneValue();
     void theReportIsSavedInCp1250AndCopied();
@@ -355,6 +359,47 @@ void tst_ColourWindow::theDialogChecksAndStores()
     clickOn(colour, "cmdtolerancje");
     QCOMPARE(textOf(colour, "lbldE_1"), QStringLiteral("6,7"));
     QCOMPARE(textOf(colour, "lblzgodnosc"), QStringLiteral("w tolerancji: 0 z 1"));
+}
+
+void tst_ColourWindow::aFailedWriteLosesNothing()
+{
+    const QByteArray before = "[tony]\nwzor=yule-nielsen\nn=1.7\n\n[barwa]\nwzor=de94\ntolk=4\n";
+    m_fixture->writeFile(iniFileName, before);
+    QWidget *colour = openColour();
+    setTextOf(colour, "txtL_1", "60");
+    setTextOf(colour, "txta_1", "-30");
+    setTextOf(colour, "txtb_1", "-50");
+    const QString de94 = textOf(colour, "lbldE_1");
+    const ShownMessage notWritten{"Uwaga", "Zła wprowadzona wartość", false};
+    {
+        // The new file cannot take the old one's place.
+        const ScopedFault fault({FaultyCall::Rename, EIO, "/" + iniFileName.toUtf8()});
+
+        // The dialog says so and stays open; the window keeps computing as before.
+        bool stayedOpen = false;
+        whenTolerances([&](QWidget *dialog) {
+            clickOn(dialog, "optdE76");
+            setTextOf(dialog, "txttolCMY", "1");
+            clickOn(dialog, "cmdOK");
+            stayedOpen = dialog->isVisible();
+            QCOMPARE(m_fixture->dialogs->takeShown(), QList<ShownMessage>{notWritten});
+        });
+        clickOn(colour, "cmdtolerancje");
+        QVERIFY(stayedOpen);
+        QCOMPARE(textOf(colour, "lbldE_1"), de94);
+        QCOMPARE(textOf(colour, "lblzgodnosc"), QStringLiteral("w tolerancji: 0 z 1"));
+
+        // The sheet that could not be stored is not taken either.
+        m_fixture->dialogs->answers = {true};
+        clickOn(colour, "cmdjakowzorzec");
+        QCOMPARE(m_fixture->dialogs->takeShown().value(1), notWritten);
+        control<QComboBox>(colour, "cbowzorzec")->setCurrentIndex(1);
+        QCOMPARE(m_fixture->dialogs->takeShown(), QList<ShownMessage>{notWritten});
+        QCOMPARE(textOf(colour, "lblcel_1"), QStringLiteral("-"));
+        QCOMPARE(textOf(colour, "lbldE_1"), QString());
+        QCOMPARE(faultHits(), 3);
+    }
+    QCOMPARE(m_fixture->readFile(iniFileName), before);
 }
 
 void tst_ColourWindow::theSheetTakesTheMeasurementsAndIsKept()
