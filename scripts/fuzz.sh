@@ -32,7 +32,11 @@ esac
 # runtime folder, beside the builtins library it names (libclang_rt.builtins-x86_64.a or, on newer
 # clangs, <triple>/libclang_rt.builtins.a). Debian and Ubuntu package it per clang major version.
 if ! command -v clang++ >/dev/null 2>&1; then
-    ./scripts/setup.sh --install-only clang
+    ./scripts/setup.sh --install-only clang || true
+fi
+if ! command -v clang++ >/dev/null 2>&1; then
+    echo "error: no clang++ found; it comes with the package clang: install it and run this script again." >&2
+    exit 1
 fi
 fuzzer_runtime() {
     local builtins
@@ -46,7 +50,7 @@ else
     runtime_package="libclang-common-$major-dev"
 fi
 if [ ! -f "$(fuzzer_runtime)" ]; then
-    ./scripts/setup.sh --install-only "$runtime_package"
+    ./scripts/setup.sh --install-only "$runtime_package" || true
 fi
 if [ ! -f "$(fuzzer_runtime)" ]; then
     echo "error: clang $major ($(command -v clang++)) has no fuzzer runtime: $(fuzzer_runtime) is missing." >&2
