@@ -5,7 +5,7 @@
 # given as arguments.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev libqt6gui6 libqt6printsupport6 fonts-dejavu-core poppler-utils "$@")
+packages=(cmake make g++ qt6-base-dev libqt6gui6 libqt6printsupport6 libqt6sql6-sqlite fonts-dejavu-core poppler-utils "$@")
 
 missing=()
 for package in "${packages[@]}"; do
