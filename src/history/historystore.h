@@ -35,6 +35,9 @@ namespace tiskal {
 
 inline const QString historyFileName = QStringLiteral("pomiary.sqlite");
 
+/// The rows the history window reads at a time, as the user scrolls.
+inline constexpr int historyPageSize = 100;
+
 /// A message for the user, decided here and shown by the window through the workspace's
 /// message boxes.
 struct HistoryMessage

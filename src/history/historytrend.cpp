@@ -175,7 +175,8 @@ TrendChartData trendChartData(const QList<TrendPoint> &points, const std::option
 {
     TrendChartData data;
     data.band = band;
-    QDateTime start = from;
+    data.limited = points.size() >= trendPointLimit;
+    QDateTime start = data.limited ? points.first().saved : from;
     QDateTime end = until;
     if (!start.isValid() || !end.isValid() || start >= end) {
         start = points.isEmpty() ? QDateTime::currentDateTimeUtc() : points.first().saved;

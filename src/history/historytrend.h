@@ -24,8 +24,8 @@
 namespace tiskal {
 
 /// At most this many of the newest points of a series are drawn, however many measurements
-/// the filter holds.
-inline constexpr int trendPointLimit = 500;
+/// the filter holds; a chart that shows fewer than the filter holds starts at its oldest point.
+inline constexpr int trendPointLimit = 1000;
 
 /// A value a measurement kind records that makes sense over time.
 struct TrendSeries
@@ -81,11 +81,14 @@ struct TrendChartData
     double yLow = 0;
     double yHigh = 10;
     double yStep = 2;
+    /// The points are the newest trendPointLimit of more.
+    bool limited = false;
 };
 
-/// The chart of `points` from `from` to `until` (the filter's days; when either is invalid,
-/// the points' own span), the value axis over whole steps of 1, 2 or 5 times a power of ten
-/// that hold every point and the band.
+/// The chart of `points` (as HistoryStore::trend() gives them, at most trendPointLimit) from
+/// `from` to `until` (the filter's days; when either is invalid, the points' own span; when the
+/// points are limited, from the oldest of them), the value axis over whole steps of 1, 2 or 5
+/// times a power of ten that hold every point and the band.
 TrendChartData trendChartData(const QList<TrendPoint> &points, const std::optional<TrendBand> &band,
                               const QDateTime &from, const QDateTime &until,
                               const QTimeZone &zone = QTimeZone::systemTimeZone());

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void bandsComeFromTheSettings();
     void theValueAxisHoldsPointsAndBand_data();
     void theValueAxisHoldsPointsAndBand();
+    void aLimitedChartStartsAtItsOldestPoint();
     void timeTicksSuitTheSpan_data();
     void timeTicksSuitTheSpan();
 };
@@ -144,6 +145,24 @@ void tst_HistoryTrend::theValueAxisHoldsPointsAndBand()
     if (!values.isEmpty())
         QCOMPARE(data.points.first(), QPointF(double(utc(2024, 3, 1).toSecsSinceEpoch()), values.first()));
     QCOMPARE(data.band, band);
+}
+
+void tst_HistoryTrend::aLimitedChartStartsAtItsOldestPoint()
+{
+    const QDateTime from = utc(2024, 1, 1, 0);
+    const QDateTime until = utc(2024, 4, 1, 0);
+    QList<TrendPoint> points;
+    for (int i = 0; i < trendPointLimit - 1; ++i)
+        points << TrendPoint{utc(2024, 3, 1).addSecs(60 * i), 15};
+    QCOMPARE(trendChartData(points, std::nullopt, from, until, QTimeZone::utc()).xLow,
+             double(from.toSecsSinceEpoch()));
+    QVERIFY(!trendChartData(points, std::nullopt, from, until, QTimeZone::utc()).limited);
+
+    points << TrendPoint{utc(2024, 3, 31), 15};
+    const TrendChartData limited = trendChartData(points, std::nullopt, from, until, QTimeZone::utc());
+    QVERIFY(limited.limited);
+    QCOMPARE(limited.xLow, double(utc(2024, 3, 1).toSecsSinceEpoch()));
+    QCOMPARE(limited.xHigh, double(until.toSecsSinceEpoch()));
 }
 
 void tst_HistoryTrend::timeTicksSuitTheSpan_data()
