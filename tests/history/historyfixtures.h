@@ -20,17 +20,25 @@ inline QDateTime utc(int year, int month, int day, int hour = 12, int minute = 0
     return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::utc());
 }
 
+/// A measurement with its job fields and no value yet.
+inline Measurement jobMeasurement(MeasurementKind kind, const QString &opis, const QDateTime &saved,
+                                  const QString &maszyna, const QString &farba)
+{
+    Measurement measurement;
+    measurement.kind = kind;
+    measurement.saved = saved;
+    measurement.opis = opis;
+    measurement.maszyna = maszyna;
+    measurement.farba = farba;
+    return measurement;
+}
+
 /// A tone measurement with the given second-patch increases (C, M, Y, K) as shown.
 inline Measurement toneMeasurement(const QString &opis, const QDateTime &saved,
                                    const std::array<QString, 4> &increases = {"+18%", "+17%", "+15%", "+20%"})
 {
-    Measurement measurement;
-    measurement.kind = MeasurementKind::Tone;
-    measurement.saved = saved;
-    measurement.opis = opis;
+    Measurement measurement = jobMeasurement(MeasurementKind::Tone, opis, saved, "Heidelberg", "Huber");
     measurement.data = QStringLiteral("17.05.2024");
-    measurement.maszyna = QStringLiteral("Heidelberg");
-    measurement.farba = QStringLiteral("Huber");
     measurement.add(QStringLiteral("Label5"), QStringLiteral("40%"));
     measurement.add(QStringLiteral("txtC100in"), QStringLiteral("1,45"), true);
     const std::array<QString, 4> letters = {"C", "M", "Y", "K"};
@@ -44,12 +52,7 @@ inline Measurement toneMeasurement(const QString &opis, const QDateTime &saved,
 
 inline Measurement inkMeasurement(const QString &opis, const QDateTime &saved)
 {
-    Measurement measurement;
-    measurement.kind = MeasurementKind::Ink;
-    measurement.saved = saved;
-    measurement.opis = opis;
-    measurement.maszyna = QStringLiteral("Heidelberg");
-    measurement.farba = QStringLiteral("Siegwerk");
+    Measurement measurement = jobMeasurement(MeasurementKind::Ink, opis, saved, "Heidelberg", "Siegwerk");
     measurement.add(QStringLiteral("cmbkoldr"), QStringLiteral("CMY"));
     measurement.add(QStringLiteral("lblMM"), QStringLiteral("1,40"), true);
     measurement.add(QStringLiteral("lbl1M"), QStringLiteral("1,6"), true);
@@ -61,12 +64,7 @@ inline Measurement inkMeasurement(const QString &opis, const QDateTime &saved)
 
 inline Measurement colourMeasurement(const QString &opis, const QDateTime &saved)
 {
-    Measurement measurement;
-    measurement.kind = MeasurementKind::Colour;
-    measurement.saved = saved;
-    measurement.opis = opis;
-    measurement.maszyna = QStringLiteral("Roland");
-    measurement.farba = QStringLiteral("Huber");
+    Measurement measurement = jobMeasurement(MeasurementKind::Colour, opis, saved, "Roland", "Huber");
     measurement.add(QStringLiteral("cbowzorzec"), QStringLiteral("ISO 12647-2 PC1 (FOGRA51)"));
     measurement.add(QStringLiteral("txtL_1"), QStringLiteral("56,1"), true);
     measurement.add(QStringLiteral("lblcel_1"), QStringLiteral("56,1  -34,9  -52,5"));
