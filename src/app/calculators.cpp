@@ -2,6 +2,7 @@
 
 #include "about/registration.h"
 #include "formats/registration.h"
+#include "help/helpwindow.h"
 #include "ink/registration.h"
 #include "measures/registration.h"
 #include "paper/registration.h"
@@ -19,6 +20,7 @@ void registerCalculators(Workspace &workspace)
     registerMeasures(workspace);
     registerPaper(workspace);
     registerAbout(workspace);
+    installHelp(workspace);
 }
 
 } // namespace tiskal
