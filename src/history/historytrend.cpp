@@ -220,4 +220,19 @@ TrendChartData trendChartData(const QList<TrendPoint> &points, const std::option
     return data;
 }
 
+ChartScale trendChartScale(const TrendChartData &data, QSize area, const NumberFormat &format)
+{
+    QList<ChartTickValue> xTicks;
+    for (const TrendTick &tick : data.xTicks)
+        xTicks << ChartTickValue{tick.value, tick.label};
+    QList<ChartTickValue> yTicks;
+    // Steps such as 0,1 do not add up exactly; the ticks are counted instead.
+    const int steps = int(std::lround((data.yHigh - data.yLow) / data.yStep));
+    for (int i = 0; i <= steps; ++i) {
+        const double y = data.yLow + i * data.yStep;
+        yTicks << ChartTickValue{y, plainNumber(std::abs(y) < data.yStep / 1e6 ? 0.0 : y, format)};
+    }
+    return chartScale(area, trendChartMargins, data.xLow, data.xHigh, data.yLow, data.yHigh, xTicks, yTicks);
+}
+
 } // namespace tiskal

@@ -9,12 +9,14 @@
 
 #include "history/historystore.h"
 #include "history/measurement.h"
+#include "shell/chartscale.h"
 #include "shell/numbers.h"
 #include "tone/tonesettings.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 #include <QTimeZone>
 
@@ -92,5 +94,12 @@ struct TrendChartData
 TrendChartData trendChartData(const QList<TrendPoint> &points, const std::optional<TrendBand> &band,
                               const QDateTime &from, const QDateTime &until,
                               const QTimeZone &zone = QTimeZone::systemTimeZone());
+
+/// Room around the plot: the tick labels left and below, the legend right.
+inline constexpr ChartMargins trendChartMargins{chartLeftMargin, chartTopMargin, 104, chartBottomMargin};
+
+/// Where the chart lands in a drawing area: the times on x with their ticks, the values on y
+/// with a tick every yStep.
+ChartScale trendChartScale(const TrendChartData &data, QSize area, const NumberFormat &format);
 
 } // namespace tiskal

@@ -8,6 +8,7 @@
 //   TISKAL_MONKEY_TRACE=1  prints every action as it starts (for a crash without a sanitizer)
 
 #include "app/calculators.h"
+#include "history/historyactions.h"
 #include "monkey.h"
 #include "report/reportdialogs.h"
 #include "shell/dialogs.h"
@@ -150,6 +151,32 @@ private:
     QString m_folder;
 };
 
+/// Answers the history's CSV export dialog at random, as the chart's.
+class MonkeyHistoryFileDialog : public HistoryFileDialog
+{
+public:
+    MonkeyHistoryFileDialog(Monkey &monkey, QString folder)
+        : m_monkey(monkey)
+        , m_folder(std::move(folder))
+    {
+    }
+
+    QString saveCsvName(QWidget *) override
+    {
+        const QStringList choices = {
+            QString(),
+            m_folder + QStringLiteral("pomiary.csv"),
+            m_folder + QStringLiteral("raporty"),
+            m_folder + QStringLiteral("nie ma/pomiary.csv"),
+        };
+        return chooseAtRandom(m_monkey, QStringLiteral("history export dialog"), choices);
+    }
+
+private:
+    Monkey &m_monkey;
+    QString m_folder;
+};
+
 // The offscreen platform says on every window raised or popup shown that it cannot do it.
 QtMessageHandler testMessages = nullptr;
 
@@ -221,6 +248,7 @@ void tst_Monkey::randomActionsLeaveTheProgramWhole()
     workspace->setDialogs(std::make_unique<MonkeyDialogs>(monkey));
     setReportDialogs(*workspace, std::make_unique<MonkeyReportDialogs>(monkey, settingsFolder));
     setChartFileDialog(*workspace, std::make_unique<MonkeyChartFileDialog>(monkey, settingsFolder));
+    setHistoryFileDialog(*workspace, std::make_unique<MonkeyHistoryFileDialog>(monkey, settingsFolder));
 
     monkey.run();
     QVERIFY2(monkey.failure().isEmpty(), qPrintable(monkey.failure() + u'\n' + monkey.recentActions()));
