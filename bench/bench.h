@@ -1,14 +1,24 @@
 #pragma once
 // What the benchmarks share: a command line that runs offscreen unless a platform is asked
-// for, so nothing is shown, and the median time of a run.
+// for, so nothing is shown, and the median of a run's figures.
 
 #include <QByteArray>
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <vector>
+
+/// The system's monotonic clock in nanoseconds: the same clock in every process, so that one
+/// process can time another.
+inline qint64 steadyNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 inline std::vector<char *> offscreenArguments(int argc, char **argv)
 {
@@ -25,24 +35,28 @@ inline std::vector<char *> offscreenArguments(int argc, char **argv)
     return arguments;
 }
 
-/// The median over `rounds` rounds of `elapsed` nanoseconds of one run, after `warmups` runs that
-/// are not timed. A round times `runsPerRound` runs together; `start` starts a clock and
-/// `elapsed` reads it.
-template<class Start, class Elapsed>
-double medianOf(const std::function<void()> &run, int warmups, int rounds, int runsPerRound, Start start,
-                Elapsed elapsed)
+/// The middle one of the values (the upper one of the two middle ones for an even count).
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+/// The median over `rounds` rounds of the time of one run on the clock `now` (nanoseconds), after
+/// `warmups` runs that are not timed. A round times `runsPerRound` runs together.
+template<class Clock>
+double medianTime(const std::function<void()> &run, int warmups, int rounds, int runsPerRound, Clock now)
 {
     for (int i = 0; i < warmups; ++i)
         run();
     std::vector<double> times;
     for (int round = 0; round < rounds; ++round) {
-        start();
+        const double started = now();
         for (int i = 0; i < runsPerRound; ++i)
             run();
-        times.push_back(double(elapsed()) / runsPerRound);
+        times.push_back((now() - started) / runsPerRound);
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return median(times);
 }
 
 /// The median over `rounds` rounds of the time of one run, in nanoseconds, after `warmups`
@@ -50,10 +64,7 @@ double medianOf(const std::function<void()> &run, int warmups, int rounds, int r
 inline double medianNanoseconds(const std::function<void()> &run, int warmups, int rounds,
                                 int runsPerRound = 1)
 {
-    QElapsedTimer clock;
-    return medianOf(
-        run, warmups, rounds, runsPerRound, [&clock] { clock.start(); },
-        [&clock] { return clock.nsecsElapsed(); });
+    return medianTime(run, warmups, rounds, runsPerRound, [] { return double(steadyNanoseconds()); });
 }
 
 /// As medianNanoseconds(), but the processor time the program spent, so that other programs
@@ -61,12 +72,9 @@ inline double medianNanoseconds(const std::function<void()> &run, int warmups, i
 inline double medianCpuNanoseconds(const std::function<void()> &run, int warmups, int rounds,
                                    int runsPerRound = 1)
 {
-    const auto now = [] {
+    return medianTime(run, warmups, rounds, runsPerRound, [] {
         timespec time = {};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
         return double(time.tv_sec) * 1e9 + double(time.tv_nsec);
-    };
-    double started = 0;
-    return medianOf(
-        run, warmups, rounds, runsPerRound, [&] { started = now(); }, [&] { return now() - started; });
+    });
 }

@@ -5,7 +5,11 @@
 # given as arguments.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev libqt6gui6 libqt6printsupport6 libqt6sql6-sqlite fonts-dejavu-core poppler-utils "$@")
+# qt6-base-private-dev lets the list field's test switch accessibility on; xvfb and xauth run the
+# test of the X11 selection under a virtual X server.
+# libqt6sql6-sqlite is Qt's SQLite driver, which keeps the measurement history.
+packages=(cmake make g++ qt6-base-dev qt6-base-private-dev libqt6gui6 libqt6printsupport6 libqt6sql6-sqlite
+    fonts-dejavu-core poppler-utils xvfb xauth "$@")
 
 missing=()
 for package in "${packages[@]}"; do
