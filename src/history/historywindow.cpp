@@ -27,20 +27,6 @@ namespace {
 const QString everything = QStringLiteral("wszystkie");
 constexpr int shownDays = 90;
 
-QPushButton *button(const QString &caption, const QString &name)
-{
-    auto *button = named(new QPushButton(caption), name);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLabel *buddyLabel(const QString &caption, QWidget *buddy)
-{
-    auto *label = new QLabel(caption);
-    label->setBuddy(buddy);
-    return label;
-}
-
 // Fills a list with "wszystkie" and `values`, keeping the value chosen before when it is still
 // there.
 void fillChoices(QComboBox *list, const QStringList &values)
@@ -86,7 +72,7 @@ frmhistoria::frmhistoria(HistoryService &history, QWidget *owner)
     auto *chartLayout = new QVBoxLayout(chart);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     auto *seriesRow = new QHBoxLayout;
-    seriesRow->addWidget(buddyLabel(QStringLiteral("&seria:"), cboseria));
+    seriesRow->addWidget(buddyLabel(QStringLiteral("&seria:"), QString(), cboseria));
     seriesRow->addWidget(cboseria, 1);
     chartLayout->addLayout(seriesRow);
     chartLayout->addWidget(wykreshist, 1);
@@ -132,18 +118,18 @@ QLayout *frmhistoria::createFilters()
     }
 
     auto *row = new QHBoxLayout;
-    row->addWidget(buddyLabel(QStringLiteral("&rodzaj:"), cborodzaj));
+    row->addWidget(buddyLabel(QStringLiteral("&rodzaj:"), QString(), cborodzaj));
     row->addWidget(cborodzaj);
     row->addSpacing(8);
-    row->addWidget(buddyLabel(QStringLiteral("&maszyna:"), cbomaszynah));
+    row->addWidget(buddyLabel(QStringLiteral("&maszyna:"), QString(), cbomaszynah));
     row->addWidget(cbomaszynah);
     row->addSpacing(8);
-    row->addWidget(buddyLabel(QStringLiteral("&farba:"), cbofarbah));
+    row->addWidget(buddyLabel(QStringLiteral("&farba:"), QString(), cbofarbah));
     row->addWidget(cbofarbah);
     row->addSpacing(8);
-    row->addWidget(buddyLabel(QStringLiteral("o&d:"), dtod));
+    row->addWidget(buddyLabel(QStringLiteral("o&d:"), QString(), dtod));
     row->addWidget(dtod);
-    row->addWidget(buddyLabel(QStringLiteral("do:"), dtdo));
+    row->addWidget(buddyLabel(QStringLiteral("do:"), QString(), dtdo));
     row->addWidget(dtdo);
     row->addStretch();
     return row;
