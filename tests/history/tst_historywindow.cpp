@@ -94,6 +94,8 @@ private Q_SLOTS:
     void aCorruptHistoryIsMovedAsideOnlyOnYes_data();
     void aCorruptHistoryIsMovedAsideOnlyOnYes();
     void aWriteThatFailsSaysSo();
+    void aHistoryOfAnotherKindIsNeverWritten_data();
+    void aHistoryOfAnotherKindIsNeverWritten();
     void filtersChooseTheRows();
     void theTableReadsAPageAtATime();
     void theChartShowsTheChosenSeriesWithItsBand();
@@ -321,6 +323,51 @@ void tst_HistoryWindow::aWriteThatFailsSaysSo()
     QCOMPARE(m_fixture->dialogs->takeShown(),
              (QList<ShownMessage>{{"Uwaga", "Nie udało się zapisać pomiaru w historii", false}}));
     QCOMPARE(column(showHistoryOf(std::nullopt), HistoryColumn::Description), QStringList{"wcześniejszy"});
+}
+
+void tst_HistoryWindow::aHistoryOfAnotherKindIsNeverWritten_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("saying");
+    QTest::newRow("a history of a newer version") << "PRAGMA user_version = 99"
+                                                  << "zapisała nowsza wersja programu Tiskal";
+    QTest::newRow("a database without the values table is another program's")
+        << "DROP TABLE wartosc"
+        << "nie jest historią pomiarów programu Tiskal";
+}
+
+void tst_HistoryWindow::aHistoryOfAnotherKindIsNeverWritten()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, saying);
+    {
+        // Written and closed by another program, so the file holds everything by itself.
+        HistoryStore earlier(m_fixture->folder(), m_fixture->workspace.numbers());
+        QCOMPARE(earlier.record(toneMeasurement("wcześniejszy", QDateTime::currentDateTimeUtc())),
+                 std::nullopt);
+        const RawDatabase other(file());
+        QVERIFY(other.exec(statement));
+    }
+    const QByteArray before = m_fixture->readFile(historyFileName);
+
+    // The history window names the file, offers nothing and shows nothing.
+    frmhistoria *history = showHistoryOf(std::nullopt);
+    const QList<ShownMessage> shown = m_fixture->dialogs->takeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, QStringLiteral("Uwaga"));
+    QVERIFY(!shown[0].question);
+    QVERIFY2(shown[0].text.contains(QDir::toNativeSeparators(file())), qPrintable(shown[0].text));
+    QVERIFY2(shown[0].text.contains(saying), qPrintable(shown[0].text));
+    QCOMPARE(history->model()->rowCount(), 0);
+
+    // Recording says the same and leaves the file as it was.
+    QWidget *tone = open(Calculator::Tone);
+    typeTone(tone);
+    clickOn(tone, "cmdzapamietaj");
+    QCOMPARE(m_fixture->dialogs->takeShown(), shown);
+    QCOMPARE(m_fixture->readFile(historyFileName), before);
+    QCOMPARE(RawDatabase(file()).value("SELECT count(*) FROM pomiar").toInt(), 1);
+    QCOMPARE(history->model()->rowCount(), 0);
 }
 
 void tst_HistoryWindow::filtersChooseTheRows()
