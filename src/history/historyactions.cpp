@@ -4,6 +4,7 @@
 #include "shell/controls.h"
 
 #include <QFileDialog>
+#include <QPushButton>
 #include <QWidget>
 
 namespace tiskal {
@@ -68,6 +69,18 @@ void recordMeasurement(Workspace &workspace, QWidget *window, const Measurement 
         return;
     }
     Q_EMIT history.changed();
+}
+
+HistoryButtons historyButtons(Workspace &workspace, QWidget *widget, const MeasurementWindow &window)
+{
+    HistoryButtons buttons{button(QStringLiteral("za&pamiętaj"), QStringLiteral("cmdzapamietaj")),
+                           button(QStringLiteral("&historia…"), QStringLiteral("cmdhistoria"))};
+    QObject::connect(buttons.cmdzapamietaj, &QPushButton::clicked, widget, [&workspace, widget, &window] {
+        recordMeasurement(workspace, widget, window.currentMeasurement());
+    });
+    QObject::connect(buttons.cmdhistoria, &QPushButton::clicked, widget,
+                     [&workspace, &window] { showHistory(workspace, window.measurementKind()); });
+    return buttons;
 }
 
 void showHistory(Workspace &workspace, std::optional<MeasurementKind> kind)

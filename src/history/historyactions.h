@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+class QPushButton;
 class QWidget;
 
 namespace tiskal {
@@ -63,6 +64,16 @@ HistoryService &historyService(Workspace &workspace);
 /// corrupt history may be moved aside first, on the user's Yes, and the measurement is then
 /// recorded in a new one.
 void recordMeasurement(Workspace &workspace, QWidget *window, const Measurement &measurement);
+
+/// The two buttons of a measurement window, "za&pamiętaj" (`cmdzapamietaj`), which records the
+/// window's current measurement, and "&historia…" (`cmdhistoria`), which opens the history at the
+/// window's kind. Made and connected here; the window lays them out.
+struct HistoryButtons
+{
+    QPushButton *cmdzapamietaj = nullptr;
+    QPushButton *cmdhistoria = nullptr;
+};
+HistoryButtons historyButtons(Workspace &workspace, QWidget *widget, const MeasurementWindow &window);
 
 /// "&historia…": brings up the history window (one at a time, owned by the palette) with its
 /// kind filter set to `kind` ("wszystkie" without one).

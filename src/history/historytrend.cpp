@@ -14,14 +14,7 @@ const std::array<QString, 3> pairNames = {QStringLiteral("C+M"), QStringLiteral(
                                           QStringLiteral("M+Y")};
 const std::array<QString, 3> pairSuffixes = {QStringLiteral("CM"), QStringLiteral("CY"),
                                              QStringLiteral("MY")};
-const std::array<QString, 8> colourRows = {QStringLiteral("papier"),      QStringLiteral("Cyan"),
-                                           QStringLiteral("Magenta"),     QStringLiteral("Yellow"),
-                                           QStringLiteral("Black"),       QStringLiteral("Red (M+Y)"),
-                                           QStringLiteral("Green (C+Y)"), QStringLiteral("Blue (C+M)")};
-// The tolerance each colour row is judged by: paper, Cyan/Magenta/Yellow, Black, overprints.
-constexpr std::array<std::size_t, 8> colourRowTolerance = {0, 1, 1, 1, 2, 3, 3, 3};
-
-const std::array<QString, 2> patchNames = {QStringLiteral("40"), QStringLiteral("80")};
+const std::array<QString, 2> tonePatches = {QStringLiteral("40"), QStringLiteral("80")};
 
 constexpr double secondsPerDay = 24 * 60 * 60;
 constexpr int mostTicks = 8;
@@ -32,9 +25,9 @@ QList<TrendSeries> toneSeries()
     for (std::size_t colour = 0; colour < toneLetters.size(); ++colour) {
         const QString letter = toneLetters[colour];
         const QString name = toneColourNames[colour];
-        for (std::size_t patch = 0; patch < patchNames.size(); ++patch)
+        for (std::size_t patch = 0; patch < tonePatches.size(); ++patch)
             series << TrendSeries{MeasurementKind::Tone,
-                                  QStringLiteral("lbl%1%2pout").arg(letter, patchNames[patch]),
+                                  QStringLiteral("lbl%1%2pout").arg(letter, tonePatches[patch]),
                                   QStringLiteral("%1: przyrost %2. pola").arg(name).arg(patch + 1)};
         series << TrendSeries{MeasurementKind::Tone, QStringLiteral("lbl%1kon").arg(letter),
                               QStringLiteral("%1: kontrast").arg(name)};
@@ -54,9 +47,9 @@ QList<TrendSeries> inkSeries()
 QList<TrendSeries> colourSeries()
 {
     QList<TrendSeries> series;
-    for (std::size_t row = 0; row < colourRows.size(); ++row)
+    for (std::size_t row = 0; row < patchCount; ++row)
         series << TrendSeries{MeasurementKind::Colour, QStringLiteral("lbldE_%1").arg(row),
-                              QStringLiteral("ΔE ") + colourRows[row]};
+                              QStringLiteral("ΔE ") + patchNames()[row]};
     return series;
 }
 
@@ -145,9 +138,9 @@ std::optional<TrendBand> trendBand(const TrendSeries &series, const TrendTargets
 {
     if (series.kind == MeasurementKind::Tone && targets.tone) {
         for (std::size_t colour = 0; colour < toneLetters.size(); ++colour) {
-            for (std::size_t patch = 0; patch < patchNames.size(); ++patch) {
+            for (std::size_t patch = 0; patch < tonePatches.size(); ++patch) {
                 if (series.valueName !=
-                    QStringLiteral("lbl%1%2pout").arg(toneLetters[colour], patchNames[patch]))
+                    QStringLiteral("lbl%1%2pout").arg(toneLetters[colour], tonePatches[patch]))
                     continue;
                 const bool black = colour == 3;
                 const std::optional<double> target =
@@ -160,10 +153,10 @@ std::optional<TrendBand> trendBand(const TrendSeries &series, const TrendTargets
         }
     }
     if (series.kind == MeasurementKind::Colour) {
-        for (std::size_t row = 0; row < colourRows.size(); ++row) {
-            if (series.valueName != QStringLiteral("lbldE_%1").arg(row))
+        for (const ColourPatch patch : colourPatches) {
+            if (series.valueName != QStringLiteral("lbldE_%1").arg(int(patch)))
                 continue;
-            if (const std::optional<double> tolerance = targets.colour[colourRowTolerance[row]])
+            if (const std::optional<double> tolerance = targets.colour[std::size_t(patchKind(patch))])
                 return TrendBand{0, *tolerance};
         }
     }

@@ -7,6 +7,7 @@
 // since 1970 (UTC), y the recorded number, the axes over whole steps with their ticks and
 // labels. The chart is drawn from these values only.
 
+#include "colour/colourpatches.h"
 #include "history/historystore.h"
 #include "history/measurement.h"
 #include "shell/chartscale.h"
@@ -57,7 +58,7 @@ struct TrendTargets
 {
     /// The tone values' targets, when their comparison is on.
     std::optional<ToneTargets> tone;
-    /// The colour ΔE tolerances of paper, Cyan/Magenta/Yellow, Black and the overprints.
+    /// The colour ΔE tolerances by PatchKind: paper, Cyan/Magenta/Yellow, Black, overprints.
     std::array<std::optional<double>, 4> colour;
 };
 

@@ -1,10 +1,12 @@
 #include "history/historywindow.h"
 
+#include "colour/coloursettings.h"
 #include "history/historychart.h"
 #include "history/historycsv.h"
 #include "history/historymodel.h"
 #include "shell/controls.h"
 #include "shell/filewriter.h"
+#include "shell/inifile.h"
 #include "tone/tonesettings.h"
 
 #include <QComboBox>
@@ -234,6 +236,10 @@ TrendTargets frmhistoria::targets() const
     const ToneSettings tone = readToneSettings(m_workspace.settingsFolder() + toneSettingsFileName);
     if (tone.compare)
         targets.tone = tone.targets;
+    const ColourTolerances colour = readColourSettings(m_workspace.settingsFolder() + iniFileName).tolerances;
+    for (const PatchKind kind :
+         {PatchKind::Paper, PatchKind::Chromatic, PatchKind::Black, PatchKind::Overprint})
+        targets.colour[std::size_t(kind)] = colour.of(kind);
     return targets;
 }
 

@@ -216,8 +216,9 @@ QGridLayout *frmfarby::createGrids()
 
 QWidget *frmfarby::createHistoryButtons()
 {
-    cmdzapamietaj = button(QStringLiteral("za&pamiętaj"), QStringLiteral("cmdzapamietaj"));
-    cmdhistoria = button(QStringLiteral("&historia…"), QStringLiteral("cmdhistoria"));
+    const HistoryButtons historyActions = historyButtons(m_workspace, this, *this);
+    cmdzapamietaj = historyActions.cmdzapamietaj;
+    cmdhistoria = historyActions.cmdhistoria;
     auto *buttons = new QWidget;
     // The row takes the room the columns below leave it and never widens them.
     buttons->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -264,10 +265,6 @@ void frmfarby::connectControls()
     connect(cmbkoldr, &QComboBox::currentIndexChanged, this, reshow);
     connect(chkoblpar, &QCheckBox::toggled, this, reshow);
     connect(cmdtrf, &QPushButton::clicked, this, &frmfarby::transferSolids);
-    connect(cmdzapamietaj, &QPushButton::clicked, this,
-            [this] { recordMeasurement(m_workspace, this, currentMeasurement()); });
-    connect(cmdhistoria, &QPushButton::clicked, this,
-            [this] { showHistory(m_workspace, MeasurementKind::Ink); });
     connect(cmdwyczyść, &QPushButton::clicked, this, &frmfarby::wyczysc);
     connect(cmdzachowaj, &QPushButton::clicked, this,
             [this] { saveReport(m_workspace, this, true, chkdołdopl->isChecked()); });

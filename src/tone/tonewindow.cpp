@@ -157,8 +157,9 @@ QLayout *frmglowne::createButtons()
 
 QLayout *frmglowne::createHistoryButtons()
 {
-    cmdzapamietaj = button(QStringLiteral("za&pamiętaj"), QStringLiteral("cmdzapamietaj"));
-    cmdhistoria = button(QStringLiteral("&historia…"), QStringLiteral("cmdhistoria"));
+    const HistoryButtons buttons = historyButtons(m_workspace, this, *this);
+    cmdzapamietaj = buttons.cmdzapamietaj;
+    cmdhistoria = buttons.cmdhistoria;
     auto *row = new QHBoxLayout;
     row->addWidget(cmdzapamietaj);
     row->addWidget(cmdhistoria);
@@ -178,10 +179,6 @@ void frmglowne::connectControls()
             [this] { saveReport(m_workspace, this, false, chkdołdopl->isChecked()); });
     connect(cmdkopiuj, &QPushButton::clicked, this, [this] { copyReport(m_workspace, false); });
     connect(cmddruk, &QPushButton::clicked, this, [this] { printReport(m_workspace, this, false); });
-    connect(cmdzapamietaj, &QPushButton::clicked, this,
-            [this] { recordMeasurement(m_workspace, this, currentMeasurement()); });
-    connect(cmdhistoria, &QPushButton::clicked, this,
-            [this] { showHistory(m_workspace, MeasurementKind::Tone); });
 }
 
 void frmglowne::setTabOrder()

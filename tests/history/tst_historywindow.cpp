@@ -1,6 +1,8 @@
 #include "historyfixtures.h"
 #include "testsupport.h"
 
+#include "colour/coloursettings.h"
+#include "colour/registration.h"
 #include "history/historyactions.h"
 #include "history/historychart.h"
 #include "history/historycsv.h"
@@ -8,6 +10,7 @@
 #include "history/historywindow.h"
 #include "ink/registration.h"
 #include "report/registration.h"
+#include "shell/inifile.h"
 #include "tone/registration.h"
 #include "tone/tonesettings.h"
 
@@ -48,6 +51,10 @@ const QStringList toneResults = {"lblC40out", "lblC40pout", "lblC80pout", "lblCk
 const QStringList inkEntries = {"lblMC", "lblYC", "lblYM", "lblMM", "lblCC",
                                 "lbl1C", "lbl2C", "lbl3M", "lblCY"};
 const QStringList inkResults = {"lblprzCM", "lblprzCY", "lblprzMY", "lblperCM", "lblCu", "lblMz"};
+const QStringList colourEntries = {"txtL_0", "txta_0", "txtb_0", "txtL_1", "txta_1", "txtb_1", "txtL_6",
+                                   "txtLs",  "txtas",  "txtbs",  "txtLt",  "txtat",  "txtbt",  "txtnominal"};
+const QStringList colourResults = {"lblcel_1", "lbldL_1", "lbldE_0",     "lbldE_1",
+                                   "lbldE_6",  "lblSCTV", "lblSCTVodch", "lblzgodnosc"};
 
 QStringList column(const frmhistoria *history, HistoryColumn which)
 {
@@ -90,6 +97,7 @@ private Q_SLOTS:
     void aToneMeasurementComesBackIntoItsWindow_data();
     void aToneMeasurementComesBackIntoItsWindow();
     void anInkMeasurementComesBackIntoItsWindow();
+    void aColourMeasurementComesBackIntoItsWindow();
     void nothingEnteredIsNotRecorded();
     void aCorruptHistoryIsMovedAsideOnlyOnYes_data();
     void aCorruptHistoryIsMovedAsideOnlyOnYes();
@@ -122,6 +130,7 @@ void tst_HistoryWindow::init()
     m_fixture->workspace.setWindowOwner(m_palette.get());
     registerTone(m_fixture->workspace);
     registerInk(m_fixture->workspace);
+    registerColour(m_fixture->workspace);
     registerReports(m_fixture->workspace);
 }
 
@@ -259,6 +268,45 @@ void tst_HistoryWindow::anInkMeasurementComesBackIntoItsWindow()
     QCOMPARE(textsOf(ink, inkResults), results);
 }
 
+void tst_HistoryWindow::aColourMeasurementComesBackIntoItsWindow()
+{
+    setTextOf(open(Calculator::Tone), "txtopis", "zlecenie 9");
+    QPointer<QWidget> colour = open(Calculator::Colour);
+    QCOMPARE(textOf(colour, "cmdzapamietaj"), QStringLiteral("za&pamiętaj"));
+    QCOMPARE(textOf(colour, "cmdhistoria"), QStringLiteral("&historia…"));
+    // Paper and cyan near their aims, green half typed, the magenta SCTV at half tone.
+    const QStringList entries = {"95,00", "1,50",  "-6,00", "57,3",  "-34,90", "-52,52", "60",
+                                 "48,06", "75,29", "-5,18", "70,47", "36,07",  "-9,54",  "50"};
+    for (qsizetype i = 0; i < colourEntries.size(); ++i)
+        setTextOf(colour, colourEntries[i], entries[i]);
+    const QStringList results = textsOf(colour, colourResults);
+    QCOMPARE(results.at(3), QStringLiteral("1,1"));
+    QCOMPARE(results.at(7), QStringLiteral("w tolerancji: 2 z 2"));
+    clickOn(colour, "cmdzapamietaj");
+
+    clickOn(colour, "cmdhistoria");
+    frmhistoria *history = historyWindow();
+    QCOMPARE(textOf(history, "cborodzaj"), QStringLiteral("pomiar barwy"));
+    QCOMPARE(column(history, HistoryColumn::Description), QStringList{"zlecenie 9"});
+    QCOMPARE(column(history, HistoryColumn::Summary), QStringList{"w tolerancji: 2 z 2"});
+    const std::optional<Measurement> recorded = store().measurement(history->model()->idOf(0));
+    QVERIFY(recorded);
+    QCOMPARE(recorded->text(u"cbowzorzec"), QStringLiteral("ISO 12647-2 PC1 (FOGRA51)"));
+    QCOMPARE(recorded->text(u"barwa/wzor"), QStringLiteral("de00"));
+    QCOMPARE(recorded->text(u"barwa/tolcmy"), QStringLiteral("3,5"));
+
+    colour->close();
+    flushDeletions();
+    QVERIFY(!colour);
+    selectRows(history, {0});
+    clickOn(history, "cmdotworz");
+    colour = m_fixture->workspace.window(Calculator::Colour);
+    QVERIFY(colour && colour->isVisible());
+    QCOMPARE(textsOf(colour, colourEntries), entries);
+    QCOMPARE(textOf(colour, "txtL_2"), QString());
+    QCOMPARE(textsOf(colour, colourResults), results);
+}
+
 void tst_HistoryWindow::nothingEnteredIsNotRecorded()
 {
     QWidget *tone = open(Calculator::Tone);
@@ -267,6 +315,9 @@ void tst_HistoryWindow::nothingEnteredIsNotRecorded()
     QCOMPARE(m_fixture->dialogs->takeShown(),
              (QList<ShownMessage>{{"Uwaga", "Brak pomiarów do zapamiętania", false}}));
     clickOn(open(Calculator::Ink), "cmdzapamietaj");
+    QCOMPARE(m_fixture->dialogs->takeShown(),
+             (QList<ShownMessage>{{"Uwaga", "Brak pomiarów do zapamiętania", false}}));
+    clickOn(open(Calculator::Colour), "cmdzapamietaj");
     QCOMPARE(m_fixture->dialogs->takeShown(),
              (QList<ShownMessage>{{"Uwaga", "Brak pomiarów do zapamiętania", false}}));
     QVERIFY(!QFile::exists(file()));
@@ -463,6 +514,22 @@ void tst_HistoryWindow::theChartShowsTheChosenSeriesWithItsBand()
     chooseText(history, "cborodzaj", "parametry farb");
     QCOMPARE(series->count(), 3);
     QCOMPARE(data.points.size(), 1);
+
+    // Colour ΔE: from 0 up to the tolerance of the row's kind in [barwa], none without one.
+    ColourSettings colour;
+    colour.tolerances.chromatic = 2.5;
+    colour.tolerances.overprint.reset();
+    QCOMPARE(writeColourSettings(m_fixture->folder() + iniFileName, colour), std::nullopt);
+    Measurement measured = colourMeasurement("barwa", now);
+    QCOMPARE(store().record(measured), std::nullopt);
+    Q_EMIT historyService(m_fixture->workspace).changed();
+    chooseText(history, "cborodzaj", "pomiar barwy");
+    QCOMPARE(series->count(), 8);
+    chooseText(history, "cboseria", "ΔE Cyan");
+    QCOMPARE(data.points, (QList<QPointF>{{double(measured.saved.toSecsSinceEpoch()), 3.5}}));
+    QCOMPARE(data.band, std::optional(TrendBand{0, 2.5}));
+    chooseText(history, "cboseria", "ΔE Green (C+Y)");
+    QCOMPARE(data.band, std::nullopt);
 }
 
 void tst_HistoryWindow::exportWritesTheFilteredRows()
