@@ -40,6 +40,10 @@ install(FILES ${packaging_dir}/${TISKAL_APP_ID}.desktop DESTINATION ${CMAKE_INST
 install(FILES ${packaging_out}/${TISKAL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${packaging_out}/tiskal.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(DIRECTORY ${packaging_out}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+# The user guide with its pictures; the program has it compiled in as well (F1).
+install(FILES ${PROJECT_SOURCE_DIR}/docs/podrecznik.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tiskal)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/images DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tiskal
+    FILES_MATCHING PATTERN "*.png")
 
 # --- CPack ---
 set(CPACK_PACKAGE_NAME tiskal)
@@ -61,7 +65,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6sql6-sqlite)
 # The long description; the package's first description line is the summary above.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Tiskal (Polish user interface) opens five calculators from a small tool\npalette: tone values and dot gain, ink trapping, paper lots and their price,\nsheet formats with imposition, and measures with scan sizes and prices.")
+    "Tiskal (Polish user interface) opens seven calculators from a small tool\npalette: tone values and dot gain, ink trapping, paper lots and their price,\nsheet formats with imposition, measures with scan sizes and prices, colour\nmeasurement against ISO 12647-2, and the paper and ink to order for a job.\nA Polish user guide is included.")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TISKAL_HOMEPAGE}")
 
 # The Debian package installs where the build was configured to install (/usr with

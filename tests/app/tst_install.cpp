@@ -130,8 +130,17 @@ void tst_Install::installsTheseFiles()
     };
     for (int size : {16, 22, 32, 48, 64, 128, 256})
         expected.append(QStringLiteral("share/icons/hicolor/%1x%1/apps/tiskal.png").arg(size));
+    // The user guide and every picture it has.
+    expected.append(QStringLiteral("share/doc/tiskal/podrecznik.md"));
+    const QStringList pictures = QDir(QStringLiteral(TISKAL_DOCS_DIR "/images"))
+                                     .entryList({QStringLiteral("*.png")}, QDir::Files);
+    QVERIFY(!pictures.isEmpty());
+    for (const QString &picture : pictures)
+        expected.append(QStringLiteral("share/doc/tiskal/images/") + picture);
     expected.sort();
     QCOMPARE(files, expected);
+    QCOMPARE(fileBytes(staged(QStringLiteral("share/doc/tiskal/podrecznik.md"))),
+             fileBytes(QStringLiteral(TISKAL_DOCS_DIR "/podrecznik.md")));
     QVERIFY(QFileInfo(staged(QStringLiteral("bin/tiskal"))).isExecutable());
 }
 

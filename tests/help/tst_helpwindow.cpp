@@ -24,6 +24,8 @@ private Q_SLOTS:
     void f1OpensTheHelpAtTheWindowsSection();
     void f1AgainMovesTheOneHelpWindowToTheNewSection();
     void f1InAModalDialogGivesAHelpWindowThatCanBeUsed();
+    void f1InACalculatorsDialogsAndChartsOpensItsSection_data();
+    void f1InACalculatorsDialogsAndChartsOpensItsSection();
     void theGuideRendersWithEveryPicture();
     void aLinkWithinTheGuideMovesToItsSection();
 
@@ -92,6 +94,7 @@ void tst_HelpWindow::f1OpensTheHelpAtTheWindowsSection_data()
     QTest::newRow("formats") << int(Calculator::Formats) << "formaty";
     QTest::newRow("measures") << int(Calculator::Measures) << "miary";
     QTest::newRow("paper parameters") << int(Calculator::Paper) << "papier";
+    QTest::newRow("colour measurement") << int(Calculator::Colour) << "barwa";
 }
 
 void tst_HelpWindow::f1OpensTheHelpAtTheWindowsSection()
@@ -138,6 +141,61 @@ void tst_HelpWindow::f1InAModalDialogGivesAHelpWindowThatCanBeUsed()
     QVERIFY(help().helpWindow());
     QCOMPARE(help().helpWindow()->parentWidget(), m_palette.get());
     QVERIFY(help().helpWindow()->isVisible());
+}
+
+void tst_HelpWindow::f1InACalculatorsDialogsAndChartsOpensItsSection_data()
+{
+    QTest::addColumn<int>("calculator");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("modal");
+    QTest::addColumn<QString>("section");
+
+    QTest::newRow("the tone values' targets") << int(Calculator::Tone) << "cmdcele"
+                                              << "frmcele" << true << "tony";
+    QTest::newRow("the tone values' chart") << int(Calculator::Tone) << "cmdwykres"
+                                            << "frmwykres" << false << "tony";
+    QTest::newRow("the colour tolerances") << int(Calculator::Colour) << "cmdtolerancje"
+                                           << "frmtolbarwy" << true << "barwa";
+    QTest::newRow("the a*b* chart") << int(Calculator::Colour) << "cmdwykresbarwy"
+                                    << "frmwykresbarwy" << false << "barwa";
+}
+
+void tst_HelpWindow::f1InACalculatorsDialogsAndChartsOpensItsSection()
+{
+    QFETCH(int, calculator);
+    QFETCH(QString, button);
+    QFETCH(QString, window);
+    QFETCH(bool, modal);
+    QFETCH(QString, section);
+    m_fixture->workspace.open(Calculator(calculator));
+    QWidget *calculatorWindow = m_fixture->workspace.window(Calculator(calculator));
+    QString sectionShown;
+    QString pressedIn;
+    const auto pressF1In = [&](QWidget *opened) {
+        pressedIn = opened->objectName();
+        pressF1(opened);
+        if (frmpomoc *shown = help().helpWindow(); shown && shown->isVisible())
+            sectionShown = shown->section();
+    };
+    if (modal) {
+        whenModal([&](QWidget *dialog) {
+            pressF1In(dialog);
+            clickOn(dialog, QStringLiteral("cmdAnuluj"));
+        });
+        clickOn(calculatorWindow, button);
+    } else {
+        clickOn(calculatorWindow, button);
+        QWidget *opened = nullptr;
+        for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+            if (topLevel->isVisible() && topLevel->objectName() == window)
+                opened = topLevel;
+        }
+        QVERIFY(opened);
+        pressF1In(opened);
+    }
+    QCOMPARE(pressedIn, window);
+    QCOMPARE(sectionShown, section);
 }
 
 void tst_HelpWindow::theGuideRendersWithEveryPicture()
