@@ -150,11 +150,7 @@ QLayout *frmbarwa::createHistoryButtons()
     const HistoryButtons buttons = historyButtons(m_workspace, this, *this);
     cmdzapamietaj = buttons.cmdzapamietaj;
     cmdhistoria = buttons.cmdhistoria;
-    auto *row = new QHBoxLayout;
-    row->addWidget(cmdzapamietaj);
-    row->addWidget(cmdhistoria);
-    row->addStretch();
-    return row;
+    return buttons.row();
 }
 
 void frmbarwa::connectControls()
@@ -336,13 +332,7 @@ void frmbarwa::printReport()
 
 Measurement frmbarwa::currentMeasurement() const
 {
-    const ToneReportData job = toneJobFields(m_workspace);
-    Measurement measurement;
-    measurement.kind = MeasurementKind::Colour;
-    measurement.opis = job.opis;
-    measurement.data = job.data;
-    measurement.maszyna = job.maszyna;
-    measurement.farba = job.farba;
+    Measurement measurement = measurementWithJobFields(m_workspace, MeasurementKind::Colour);
     measurement.add(cbowzorzec->objectName(), cbowzorzec->currentText());
     for (const QWidget *field : m_grid->entryFields())
         measurement.add(field->objectName(), static_cast<const QLineEdit *>(field)->text(), true);

@@ -1,9 +1,11 @@
 #include "history/historyactions.h"
 
 #include "history/historywindow.h"
+#include "report/reportactions.h"
 #include "shell/controls.h"
 
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QWidget>
 
@@ -69,6 +71,27 @@ void recordMeasurement(Workspace &workspace, QWidget *window, const Measurement 
         return;
     }
     Q_EMIT history.changed();
+}
+
+QLayout *HistoryButtons::row() const
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(cmdzapamietaj);
+    row->addWidget(cmdhistoria);
+    row->addStretch();
+    return row;
+}
+
+Measurement measurementWithJobFields(Workspace &workspace, MeasurementKind kind)
+{
+    const ToneReportData job = toneJobFields(workspace);
+    Measurement measurement;
+    measurement.kind = kind;
+    measurement.opis = job.opis;
+    measurement.data = job.data;
+    measurement.maszyna = job.maszyna;
+    measurement.farba = job.farba;
+    return measurement;
 }
 
 HistoryButtons historyButtons(Workspace &workspace, QWidget *widget, const MeasurementWindow &window)

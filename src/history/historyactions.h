@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+class QLayout;
 class QPushButton;
 class QWidget;
 
@@ -72,8 +73,15 @@ struct HistoryButtons
 {
     QPushButton *cmdzapamietaj = nullptr;
     QPushButton *cmdhistoria = nullptr;
+
+    /// The two side by side at the left of a row of their own.
+    QLayout *row() const;
 };
 HistoryButtons historyButtons(Workspace &workspace, QWidget *widget, const MeasurementWindow &window);
+
+/// An empty measurement of `kind` with the tone values window's job fields, which head the
+/// measurements of the other windows as they head their reports.
+Measurement measurementWithJobFields(Workspace &workspace, MeasurementKind kind);
 
 /// "&historia…": brings up the history window (one at a time, owned by the palette) with its
 /// kind filter set to `kind` ("wszystkie" without one).

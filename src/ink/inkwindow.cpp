@@ -397,13 +397,7 @@ InkReportData frmfarby::inkReportData() const
 
 Measurement frmfarby::currentMeasurement() const
 {
-    const ToneReportData job = toneJobFields(m_workspace);
-    Measurement measurement;
-    measurement.kind = MeasurementKind::Ink;
-    measurement.opis = job.opis;
-    measurement.data = job.data;
-    measurement.maszyna = job.maszyna;
-    measurement.farba = job.farba;
+    Measurement measurement = measurementWithJobFields(m_workspace, MeasurementKind::Ink);
     measurement.add(cmbkoldr->objectName(), cmbkoldr->currentText());
     measurement.add(chkoblpar->objectName(),
                     chkoblpar->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));

@@ -160,11 +160,7 @@ QLayout *frmglowne::createHistoryButtons()
     const HistoryButtons buttons = historyButtons(m_workspace, this, *this);
     cmdzapamietaj = buttons.cmdzapamietaj;
     cmdhistoria = buttons.cmdhistoria;
-    auto *row = new QHBoxLayout;
-    row->addWidget(cmdzapamietaj);
-    row->addWidget(cmdhistoria);
-    row->addStretch();
-    return row;
+    return buttons.row();
 }
 
 void frmglowne::connectControls()
