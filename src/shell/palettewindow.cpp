@@ -33,9 +33,18 @@ private:
     int m_index;
 };
 
-// Left edges of the buttons in screen order, in twips; the index shown at each place.
-constexpr std::array<int, 7> buttonLefts = {45, 405, 765, 1125, 1485, 1845, 2280};
-constexpr std::array<int, 7> indexAtPlace = {0, 1, 2, 3, 5, 4, 6};
+// The buttons in screen order: the five first calculators, then the later ones (index 7, 8),
+// then close-all and about. Each later calculator's button stands where close-all stood and
+// moves every button after it right by one button's pitch, widening the palette as much.
+constexpr std::array<int, 9> indexAtPlace = {0, 1, 2, 3, 5, 7, 8, 4, 6};
+constexpr int buttonPitch = 360;
+// The two later calculators' buttons take close-all's place; close-all and about stand this
+// much further right.
+constexpr int laterShift = 2 * buttonPitch;
+// Left edges in twips, in screen order.
+constexpr std::array<int, 9> buttonLefts = {
+    45, 405, 765, 1125, 1485, 1845, 1845 + buttonPitch, 1845 + laterShift, 2280 + laterShift};
+constexpr int innerWidth = 2700 + laterShift;
 
 } // namespace
 
@@ -86,8 +95,8 @@ frmtiskal::frmtiskal(Workspace &workspace, QWidget *parent)
         connect(button, &PaletteButton::released, this, &frmtiskal::act);
         Image1[std::size_t(index)] = button;
     }
-    // The inner area is 2700 × 420 twips, near the lower left of the screen.
-    setFixedSize(twips(2700), twips(420));
+    // The inner area is 420 twips high, near the lower left of the screen.
+    setFixedSize(twips(innerWidth), twips(420));
     move(twips(45), twips(6240));
 }
 
@@ -114,6 +123,12 @@ void frmtiskal::act(int index)
         break;
     case 6:
         m_workspace.showAbout(this);
+        break;
+    case 7:
+        m_workspace.open(Calculator::Colour);
+        break;
+    case 8:
+        m_workspace.open(Calculator::Job);
         break;
     default:
         break;

@@ -1,5 +1,5 @@
 #pragma once
-// The tool palette, the program's start window: seven picture buttons in one row. Five open the
+// The tool palette, the program's start window: nine picture buttons in one row. Seven open the
 // calculator windows, one closes them all and one shows the about window. A button shows its
 // pressed picture while a mouse button is held on it and acts when that mouse button is
 // released, wherever the pointer is by then. Closing the palette ends the program.
@@ -53,7 +53,7 @@ private:
     void act(int index);
 
     Workspace &m_workspace;
-    std::array<PaletteButton *, 7> Image1{};
+    std::array<PaletteButton *, 9> Image1{};
 };
 
 } // namespace tiskal

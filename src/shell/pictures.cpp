@@ -113,6 +113,50 @@ void infoLetter(QPainter &p)
     p.drawRect(QRectF(8.8, 15, 4.4, 1.2));
 }
 
+void colourCircle(QPainter &p)
+{
+    // Six sectors, clockwise from the top: red, yellow, green, cyan, blue, magenta.
+    const QColor sectors[] = {QColor(255, 0, 0),   QColor(255, 255, 0), QColor(0, 255, 0),
+                              QColor(0, 255, 255), QColor(0, 0, 255),   QColor(255, 0, 255)};
+    const QRectF circle(4.5, 4.5, 13, 13);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 6; ++i) {
+        p.setBrush(sectors[i]);
+        // Qt counts angles anticlockwise from three o'clock in sixteenths of a degree.
+        p.drawPie(circle, (90 - 60 * i - 30) * 16, -60 * 16);
+    }
+    p.setPen(QPen(dark, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(circle);
+}
+
+void jobTicket(QPainter &p)
+{
+    // A white sheet whose upper right corner is folded over, with three dark lines of text.
+    constexpr qreal left = 5.5, top = 3.5, right = 16.5, bottom = 18.5, fold = 4;
+    QPainterPath sheet;
+    sheet.moveTo(left, top);
+    sheet.lineTo(right - fold, top);
+    sheet.lineTo(right, top + fold);
+    sheet.lineTo(right, bottom);
+    sheet.lineTo(left, bottom);
+    sheet.closeSubpath();
+    p.setPen(QPen(dark, 1));
+    p.setBrush(light);
+    p.drawPath(sheet);
+    QPainterPath corner;
+    corner.moveTo(right - fold, top);
+    corner.lineTo(right - fold, top + fold);
+    corner.lineTo(right, top + fold);
+    p.setBrush(face);
+    p.drawPath(corner);
+    p.setPen(QPen(dark, 1.2));
+    for (int line = 0; line < 3; ++line) {
+        const qreal y = 9.5 + line * 3;
+        p.drawLine(QPointF(left + 2, y), QPointF(right - 2, y));
+    }
+}
+
 } // namespace
 
 void paintPaletteButton(QPainter &painter, int index, bool pressed)
@@ -143,6 +187,12 @@ void paintPaletteButton(QPainter &painter, int index, bool pressed)
         break;
     case 6:
         infoLetter(painter);
+        break;
+    case 7:
+        colourCircle(painter);
+        break;
+    case 8:
+        jobTicket(painter);
         break;
     default:
         break;

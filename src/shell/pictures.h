@@ -1,6 +1,6 @@
 #pragma once
 // Pictures drawn in code, so they stay crisp at any screen scale: the program's icon and the
-// seven buttons of the tool palette.
+// nine buttons of the tool palette.
 
 #include <QByteArray>
 #include <QIcon>
@@ -20,7 +20,7 @@ QByteArray tiskalIconSvg();
 /// The drawn part of a palette button, in logical pixels.
 inline constexpr int paletteButtonSize = 23;
 
-/// Paints palette button `index` (0..6) into the square (0, 0, 23, 23): raised when
+/// Paints palette button `index` (0..8) into the square (0, 0, 23, 23): raised when
 /// `pressed` is false, sunken when it is true.
 void paintPaletteButton(QPainter &painter, int index, bool pressed);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The workspace owns everything that lives as long as the program: the settings values, the
 // program folder with the settings files, the number format of the user's locale, the message
-// boxes, and the lifecycle of the five calculator windows and the settings window.
+// boxes, and the lifecycle of the calculator windows and the settings window.
 //
 // Calculator windows are created through factories that each subsystem registers. A window is
 // created hidden when another part of the program refers to it (ensure()), shown and raised by
@@ -30,10 +30,11 @@ namespace tiskal {
 class frmcfg;
 
 /// The calculator windows, in the order in which close-all discards them.
-enum class Calculator { Tone, Ink, Formats, Measures, Paper };
+enum class Calculator { Tone, Ink, Formats, Measures, Paper, Colour, Job };
 
-inline constexpr std::array<Calculator, 5> closeAllOrder = {
-    Calculator::Tone, Calculator::Ink, Calculator::Formats, Calculator::Measures, Calculator::Paper};
+inline constexpr std::array<Calculator, 7> closeAllOrder = {
+    Calculator::Tone,  Calculator::Ink,    Calculator::Formats, Calculator::Measures,
+    Calculator::Paper, Calculator::Colour, Calculator::Job};
 
 /// What a calculator window offers the workspace, besides being a QWidget.
 class WorkspaceWindow

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void eachButtonActs_data();
     void eachButtonActs();
     void closeAllButtonDiscardsTheCalculators();
+    void closeAllDiscardsTheLaterCalculatorsLast();
     void buttonsWithoutAWindowDoNothing();
     void closingThePaletteEndsTheProgram();
 
@@ -60,10 +61,13 @@ void tst_Palette::cleanup()
 void tst_Palette::buttonsStandInTheirPlaces()
 {
     QCOMPARE(m_palette->windowTitle(), QStringLiteral("Tiskal"));
-    QCOMPARE(m_palette->size(), QSize(180, 28));
-    // Left edges 45, 405, 765, 1125, 1485, 1845 and 2280 twips; index 5 stands before index 4.
-    const int lefts[] = {3, 27, 51, 75, 123, 99, 152};
-    for (int index = 0; index < 7; ++index) {
+    // 3420 × 420 twips: two later calculators widen the palette by 360 twips each.
+    QCOMPARE(m_palette->size(), QSize(228, 28));
+    // Left edges in screen order (indices 0, 1, 2, 3, 5, 7, 8, 4, 6): 45, 405, 765, 1125, 1485,
+    // 1845, 2205, 2565 and 3000 twips; index 5 stands before the later calculators, then
+    // close-all (4) and about (6).
+    const int lefts[] = {3, 27, 51, 75, 171, 99, 200, 123, 147};
+    for (int index = 0; index < 9; ++index) {
         QVERIFY(button(index));
         QCOMPARE(button(index)->geometry(), QRect(lefts[index], 3, 23, 23));
         QVERIFY(pressed(index));
@@ -110,6 +114,8 @@ void tst_Palette::eachButtonActs_data()
     QTest::newRow("3 opens the measures window") << 3 << "load measures";
     QTest::newRow("5 opens the paper window") << 5 << "load paper";
     QTest::newRow("6 shows the about window over the palette") << 6 << "about over frmtiskal";
+    QTest::newRow("7 opens the colour measurement window") << 7 << "load colour";
+    QTest::newRow("8 opens the job window") << 8 << "load job";
 }
 
 void tst_Palette::eachButtonActs()
@@ -134,11 +140,23 @@ void tst_Palette::closeAllButtonDiscardsTheCalculators()
     QCOMPARE(m_log.last(), QStringLiteral("load ink"));
 }
 
+void tst_Palette::closeAllDiscardsTheLaterCalculatorsLast()
+{
+    for (int index : {8, 7, 5, 0})
+        QTest::mouseClick(button(index), Qt::LeftButton);
+    m_log.clear();
+    QTest::mouseClick(button(4), Qt::LeftButton);
+    QCOMPARE(m_log,
+             (QStringList{"close tone", "close measures", "close paper", "close colour", "close job"}));
+    QCOMPARE(m_fixture->workspace.window(Calculator::Colour), nullptr);
+    QCOMPARE(m_fixture->workspace.window(Calculator::Job), nullptr);
+}
+
 void tst_Palette::buttonsWithoutAWindowDoNothing()
 {
     WorkspaceFixture bare;
     frmtiskal palette(bare.workspace);
-    for (int index = 0; index < 7; ++index)
+    for (int index = 0; index < 9; ++index)
         QTest::mouseClick(palette.findChild<QWidget *>(QStringLiteral("Image1_%1").arg(index)),
                           Qt::LeftButton);
     for (Calculator kind : closeAllOrder)

@@ -166,6 +166,10 @@ QString kindName(Calculator kind)
         return QStringLiteral("measures");
     case Calculator::Paper:
         return QStringLiteral("paper");
+    case Calculator::Colour:
+        return QStringLiteral("colour");
+    case Calculator::Job:
+        return QStringLiteral("job");
     }
     return {};
 }

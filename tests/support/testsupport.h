@@ -122,7 +122,7 @@ private:
 
 QString kindName(Calculator kind);
 
-/// Registers a RecordingWindow for each of the five calculators.
+/// Registers a RecordingWindow for each calculator.
 void registerRecordingWindows(Workspace &workspace, QStringList *log);
 
 } // namespace tiskal::test
