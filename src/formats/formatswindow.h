@@ -7,6 +7,7 @@
 // sheet, the piece and the grain code of the last folding, and its own copy of the sheet tables.
 
 #include "formats/imposition.h"
+#include "formats/impositionsource.h"
 #include "formats/nearestformat.h"
 #include "formats/sheetformats.h"
 #include "shell/workspace.h"
@@ -29,7 +30,7 @@ namespace tiskal {
 class ImpositionPanel;
 class SheetChooser;
 
-class frmformaty : public QWidget, public WorkspaceWindow
+class frmformaty : public QWidget, public WorkspaceWindow, public ImpositionSource
 {
     Q_OBJECT
 
@@ -42,6 +43,9 @@ public:
     /// The current sheet (short, long) in mm; 0 × 0 while unset or after a failed choice.
     double arkuszSz() const { return m_arkuszSz; }
     double arkuszWs() const { return m_arkuszWs; }
+
+    /// The count "użytków:" shows, with the current sheet.
+    std::optional<ShownImposition> shownImposition() const override;
 
 protected:
     void changeEvent(QEvent *event) override;
