@@ -20,13 +20,10 @@ namespace {
 // start state.
 ReportInput readWindows(Workspace &workspace, bool raportFarb)
 {
-    auto *tone = dynamic_cast<ToneReportSource *>(workspace.ensure(Calculator::Tone));
-    auto *ink = dynamic_cast<InkReportSource *>(workspace.ensure(Calculator::Ink));
     ReportInput input;
     input.raportFarb = raportFarb;
-    if (tone)
-        input.tone = tone->toneReportData();
-    if (ink)
+    input.tone = toneJobFields(workspace);
+    if (auto *ink = dynamic_cast<InkReportSource *>(workspace.ensure(Calculator::Ink)))
         input.ink = ink->inkReportData();
     return input;
 }
@@ -39,12 +36,17 @@ QString saveErrorTitle(bool raportFarb)
 
 } // namespace
 
-void saveReport(Workspace &workspace, QWidget *window, bool raportFarb, bool append)
+ToneReportData toneJobFields(Workspace &workspace)
+{
+    auto *tone = dynamic_cast<ToneReportSource *>(workspace.ensure(Calculator::Tone));
+    return tone ? tone->toneReportData() : ToneReportData();
+}
+
+void saveReportText(Workspace &workspace, QWidget *window, const QString &raport, bool append,
+                    const QString &errorTitle)
 {
     const QString question =
         append ? QStringLiteral("Dodać dane do tego pliku?") : QStringLiteral("Zamienić istniejący plik?");
-    const QString raport = budujRaport(readWindows(workspace, raportFarb));
-
     const QString path = reportDialogs(workspace).saveFileName(window);
     if (path.isEmpty())
         return;
@@ -59,7 +61,7 @@ void saveReport(Workspace &workspace, QWidget *window, bool raportFarb, bool app
     const auto failure =
         writeReportFile(path, reportFileBytes(raport), append ? SaveMode::Append : SaveMode::Replace);
     if (failure) {
-        workspace.dialogs().message(window, saveErrorTitle(raportFarb),
+        workspace.dialogs().message(window, errorTitle,
                                     QStringLiteral("Przy zapisywaniu wystąpił błąd\n") + *failure);
         return;
     }
@@ -67,22 +69,37 @@ void saveReport(Workspace &workspace, QWidget *window, bool raportFarb, bool app
                                 QStringLiteral("Dane zapisane w pliku: ") + path);
 }
 
-void copyReport(Workspace &workspace, bool raportFarb)
+void copyReportText(const QString &raport)
 {
-    const QString raport = budujRaport(readWindows(workspace, raportFarb));
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(raport);
 }
 
-void printReport(Workspace &workspace, QWidget *window, bool raportFarb)
+void printReportLines(Workspace &workspace, QWidget *window, const QList<PrintLine> &lines)
 {
     QPrinter printer(QPrinter::HighResolution);
     if (!reportDialogs(workspace).preparePrinter(printer, window))
         return;
-    if (const auto failure = drukujRaport(printer, readWindows(workspace, raportFarb)))
+    if (const auto failure = printLines(printer, lines))
         workspace.dialogs().message(window, QStringLiteral("Problem"),
                                     QStringLiteral("Przy drukowaniu wystąpił błąd\n") + *failure);
+}
+
+void saveReport(Workspace &workspace, QWidget *window, bool raportFarb, bool append)
+{
+    saveReportText(workspace, window, budujRaport(readWindows(workspace, raportFarb)), append,
+                   saveErrorTitle(raportFarb));
+}
+
+void copyReport(Workspace &workspace, bool raportFarb)
+{
+    copyReportText(budujRaport(readWindows(workspace, raportFarb)));
+}
+
+void printReport(Workspace &workspace, QWidget *window, bool raportFarb)
+{
+    printReportLines(workspace, window, printedReport(readWindows(workspace, raportFarb)));
 }
 
 } // namespace tiskal

@@ -23,19 +23,24 @@ PrintLine labelAt(const QString &text, int column = leftColumn)
 
 } // namespace
 
-QList<PrintLine> printedReport(const ReportInput &input)
+QList<PrintLine> printedHeader(const ToneReportData &tone)
 {
-    const ToneReportData &tone = input.tone;
-    const InkReportData &ink = input.ink;
-    const ReportSections sections = reportSections(input);
     QList<PrintLine> lines;
-
     lines << PrintLine() << PrintLine();
     lines << labelAt(printTitle) << labelAt(QString(34, u'-')) << PrintLine();
     lines << labelAt(QStringLiteral("Opis: ") + tone.opis) << labelAt(QStringLiteral("Data: ") + tone.data)
           << labelAt(QStringLiteral("Maszyna: ") + tone.maszyna)
           << labelAt(QStringLiteral("Farba: ") + tone.farba);
     lines << PrintLine() << labelAt(QStringLiteral("Dane")) << labelAt(QStringLiteral("----"));
+    return lines;
+}
+
+QList<PrintLine> printedReport(const ReportInput &input)
+{
+    const ToneReportData &tone = input.tone;
+    const InkReportData &ink = input.ink;
+    const ReportSections sections = reportSections(input);
+    QList<PrintLine> lines = printedHeader(tone);
 
     if (sections.toneDensities) {
         lines << PrintLine() << labelAt(QStringLiteral("Gęstości optyczne pól kontrolnych")) << PrintLine();

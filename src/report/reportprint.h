@@ -27,6 +27,11 @@ using PrintLine = QList<PrintItem>;
 /// The title line of the printed report.
 inline const QString printTitle = QStringLiteral("Raport (Tiskal 1.0)");
 
+/// The header every printed report starts with: two empty lines, the title and its underline,
+/// the tone values window's job fields ("Opis: ", "Data: ", "Maszyna: ", "Farba: ") and "Dane"
+/// with its underline.
+QList<PrintLine> printedHeader(const ToneReportData &tone);
+
 /// The lines of the printed report with the columns their items start at, under the same section
 /// conditions as the report text but with the printed wording (title and underlines, "Opis: ",
 /// "przy kolejności drukowania: " ...). A hidden entry field of the ink parameters window is left

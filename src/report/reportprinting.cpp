@@ -36,6 +36,11 @@ QString startFailure(const QPrinter &printer)
 
 std::optional<QString> drukujRaport(QPrinter &printer, const ReportInput &input)
 {
+    return printLines(printer, printedReport(input));
+}
+
+std::optional<QString> printLines(QPrinter &printer, const QList<PrintLine> &reportLines)
+{
     if (!printer.isValid())
         return QStringLiteral("Brak drukarki");
     QPainter painter;
@@ -45,9 +50,8 @@ std::optional<QString> drukujRaport(QPrinter &printer, const ReportInput &input)
     const QFontMetricsF metrics(painter.font(), painter.device());
     const qreal columnWidth = metrics.averageCharWidth();
     const qreal lineHeight = metrics.lineSpacing();
-    const QList<PrintLine> lines = placeLines(printedReport(input), [&](const QString &text) {
-        return metrics.horizontalAdvance(text) / columnWidth;
-    });
+    const QList<PrintLine> lines = placeLines(
+        reportLines, [&](const QString &text) { return metrics.horizontalAdvance(text) / columnWidth; });
 
     bool pageFailed = false;
     qreal top = 0;

@@ -14,11 +14,8 @@ constexpr QChar cellSeparator = u'\t';
 class ReportWriter
 {
 public:
-    void line(const QStringList &cells = {})
-    {
-        m_text += cells.join(cellSeparator);
-        m_text += lineEnd;
-    }
+    void line(const QStringList &cells = {}) { m_text += reportLine(cells); }
+    void lines(const QString &text) { m_text += text; }
     QString text() const { return m_text; }
 
 private:
@@ -48,6 +45,24 @@ QString spreadText(const QString &spread, const QString &limit)
 }
 
 } // namespace
+
+QString reportLine(const QStringList &cells)
+{
+    return cells.join(cellSeparator) + lineEnd;
+}
+
+QString reportHeader(const ToneReportData &tone)
+{
+    ReportWriter header;
+    header.line({QStringLiteral("opis:"), tone.opis});
+    header.line({QStringLiteral("data:"), tone.data});
+    header.line({QStringLiteral("maszyna"), tone.maszyna});
+    header.line({QStringLiteral("farba:"), tone.farba});
+    header.line();
+    header.line();
+    header.line({QStringLiteral("Dane")});
+    return header.text();
+}
 
 QString toneResultsTitle(const ToneReportData &tone)
 {
@@ -85,14 +100,7 @@ QString budujRaport(const ReportInput &input)
     const InkReportData &ink = input.ink;
     const ReportSections sections = reportSections(input);
     ReportWriter report;
-
-    report.line({QStringLiteral("opis:"), tone.opis});
-    report.line({QStringLiteral("data:"), tone.data});
-    report.line({QStringLiteral("maszyna"), tone.maszyna});
-    report.line({QStringLiteral("farba:"), tone.farba});
-    report.line();
-    report.line();
-    report.line({QStringLiteral("Dane")});
+    report.lines(reportHeader(tone));
 
     if (sections.toneDensities) {
         report.line();

@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -43,6 +44,13 @@ ReportSections reportSections(const ReportInput &input);
 /// Every line ends with a CR (no line feed anywhere); cells are separated by tabs; a hidden
 /// entry field of the ink parameters window gives an empty cell.
 QString budujRaport(const ReportInput &input);
+
+/// One line of a report text: the cells separated by tabs, ended by a CR.
+QString reportLine(const QStringList &cells = {});
+
+/// The header every report starts with, from the tone values window's job fields: "opis:",
+/// "data:", "maszyna", "farba:", two empty lines and "Dane" (lines ended by a CR).
+QString reportHeader(const ToneReportData &tone);
 
 /// What a save writes: the report in Windows-1250 ("?" for characters it cannot hold) followed
 /// by one CR LF.

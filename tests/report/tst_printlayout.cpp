@@ -18,6 +18,7 @@ private Q_SLOTS:
     void sectionsFollowTheSourceAndTheCheckBoxes_data();
     void sectionsFollowTheSourceAndTheCheckBoxes();
     void aLongHeadingPushesTheNextOneToTheNextLine();
+    void everyPrintedReportOpensWithTheJobHeader();
 };
 
 namespace {
@@ -253,6 +254,15 @@ void tst_PrintLayout::aLongHeadingPushesTheNextOneToTheNextLine()
     // Above, "37,25%" ends right where "80%" starts: no push.
     QVERIFY2(printed.contains(QStringLiteral("\n                         37,25% 80%    100%\n")),
              qPrintable(printed));
+}
+
+void tst_PrintLayout::everyPrintedReportOpensWithTheJobHeader()
+{
+    const QList<PrintLine> header = printedHeader(toneFilled());
+    QCOMPARE(header.size(), 12);
+    QCOMPARE(header.at(2), (PrintLine{{14, printTitle}}));
+    QCOMPARE(header.at(8), (PrintLine{{14, QStringLiteral("Farba: Huber")}}));
+    QCOMPARE(printedReport(filledInput(true, false, false, false)).mid(0, 12), header);
 }
 
 QTEST_APPLESS_MAIN(tst_PrintLayout)

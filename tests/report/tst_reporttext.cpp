@@ -19,6 +19,7 @@ private Q_SLOTS:
     void anEmptyDescriptionLeavesAnEmptyCell();
     void fileBytes_data();
     void fileBytes();
+    void everyReportOpensWithTheJobHeader();
 };
 
 namespace {
@@ -199,6 +200,16 @@ void tst_ReportText::fileBytes()
     QFETCH(QString, raport);
     QFETCH(QByteArray, bytes);
     QCOMPARE(reportFileBytes(raport), bytes);
+}
+
+void tst_ReportText::everyReportOpensWithTheJobHeader()
+{
+    const ToneReportData tone = toneFilled();
+    const QString header = reportHeader(tone);
+    QCOMPARE(header, textOf({"opis:\tPróba łódź", "data:\t12.03.2024", "maszyna\tHeidelberg", "farba:\tHuber",
+                             "", "", "Dane"}));
+    QVERIFY(budujRaport(filledInput(false, false, false, false)).startsWith(header));
+    QCOMPARE(reportLine({"a", "", "b"}), QStringLiteral("a\t\tb\r"));
 }
 
 QTEST_APPLESS_MAIN(tst_ReportText)
