@@ -3,6 +3,7 @@
 #include "about/registration.h"
 #include "formats/registration.h"
 #include "ink/registration.h"
+#include "job/registration.h"
 #include "measures/registration.h"
 #include "paper/registration.h"
 #include "report/registration.h"
@@ -18,6 +19,7 @@ void registerCalculators(Workspace &workspace)
     registerFormats(workspace);
     registerMeasures(workspace);
     registerPaper(workspace);
+    registerJob(workspace);
     registerAbout(workspace);
 }
 

@@ -6,6 +6,7 @@
 #include "job/oversrule.h"
 #include "job/paperorder.h"
 #include "paper/papersource.h"
+#include "report/reportactions.h"
 #include "shell/controls.h"
 
 #include <QButtonGroup>
@@ -30,6 +31,8 @@ enum Tab { PaperTab, InkTab, BindingTab };
 const QString yes = QStringLiteral("tak");
 const QString no = QStringLiteral("nie");
 const QString times = QStringLiteral("×");
+// The title of a failed save, as in the ink parameters window.
+const QString saveErrorTitle = QStringLiteral("Uwaga");
 
 QLineEdit *entryField(const QString &name, const QString &text = QString())
 {
@@ -122,8 +125,8 @@ QLabel *frmzlecenie::addEntry(ReportedTab &tab, QGridLayout *grid, int row, cons
         auto *edit = qobject_cast<QLineEdit *>(field);
         value = [edit] { return edit->text(); };
     }
-    tab.entries.append(
-        {[label] { return label->text(); }, std::move(value), [this, field] { return field->isVisibleTo(this); }});
+    tab.entries.append({[label] { return label->text(); }, std::move(value),
+                        [this, field] { return field->isVisibleTo(this); }});
     return label;
 }
 
@@ -169,7 +172,8 @@ QWidget *frmzlecenie::createPaperTab()
     cbojednostka = named(new QComboBox, QStringLiteral("cbojednostka"));
     cbojednostka->addItems(jobPriceUnitCaptions());
     txtryza = entryField(QStringLiteral("txtryza"), plainNumber(500, numbers));
-    chkpelneryzy = named(new QCheckBox(QStringLiteral("zamawiaj pełne ryzy")), QStringLiteral("chkpelneryzy"));
+    chkpelneryzy =
+        named(new QCheckBox(QStringLiteral("zamawiaj pełne ryzy")), QStringLiteral("chkpelneryzy"));
 
     auto *entries = new QGridLayout;
     int row = 0;
@@ -192,7 +196,8 @@ QWidget *frmzlecenie::createPaperTab()
     colours->addWidget(back);
     colours->addWidget(txtkoltyl);
     colours->addStretch();
-    tab.entries.append({[back] { return back->text(); }, [this] { return txtkoltyl->text(); }, [] { return true; }});
+    tab.entries.append(
+        {[back] { return back->text(); }, [this] { return txtkoltyl->text(); }, [] { return true; }});
     entries->addLayout(colours, row++, 1, 1, 3);
     addEntry(tab, entries, row, QStringLiteral("narząd na formę (ark.):"), txtnarzad);
     entries->addWidget(txtnarzad, row, 1);
@@ -219,12 +224,15 @@ QWidget *frmzlecenie::createPaperTab()
     row = 0;
     lblnetto = addResult(tab, results, row++, QStringLiteral("netto:"), QStringLiteral("lblnetto"));
     lblnaddatek = addResult(tab, results, row++, QStringLiteral("naddatek:"), QStringLiteral("lblnaddatek"));
-    lblbrutto = addResult(tab, results, row++, QStringLiteral("brutto (ark. drukowych):"), QStringLiteral("lblbrutto"));
+    lblbrutto = addResult(tab, results, row++, QStringLiteral("brutto (ark. drukowych):"),
+                          QStringLiteral("lblbrutto"));
     lblarkpapieru =
         addResult(tab, results, row++, QStringLiteral("arkuszy papieru:"), QStringLiteral("lblarkpapieru"));
     lblryz = addResult(tab, results, row++, QStringLiteral("ryz:"), QStringLiteral("lblryz"));
-    lblmasa = addResult(tab, results, row++, QStringLiteral("masa:"), QStringLiteral("lblmasa"), QStringLiteral("kg"));
-    lblcenanetto = addResult(tab, results, row++, QStringLiteral("cena netto:"), QStringLiteral("lblcenanetto"));
+    lblmasa = addResult(tab, results, row++, QStringLiteral("masa:"), QStringLiteral("lblmasa"),
+                        QStringLiteral("kg"));
+    lblcenanetto =
+        addResult(tab, results, row++, QStringLiteral("cena netto:"), QStringLiteral("lblcenanetto"));
     lblcenabrutto = addResult(tab, results, row, QString(), QStringLiteral("lblcenabrutto"));
     lblcenabruttoCaption = qobject_cast<QLabel *>(results->itemAtPosition(row++, 0)->widget());
     lblwyliczenie = named(new QLabel, QStringLiteral("lblwyliczenie"));
@@ -248,8 +256,8 @@ QWidget *frmzlecenie::createInkTab()
     cbopodloze = named(new QComboBox, QStringLiteral("cbopodloze"));
     for (const InkStock &stock : inkStocks())
         cbopodloze->addItem(stock.text);
-    txtwydajnosc =
-        entryField(QStringLiteral("txtwydajnosc"), plainNumber(inkStocks().at(0).gramsPerSquareMetre, m_workspace.numbers()));
+    txtwydajnosc = entryField(QStringLiteral("txtwydajnosc"),
+                              plainNumber(inkStocks().at(0).gramsPerSquareMetre, m_workspace.numbers()));
     txtnarzadfarby = entryField(QStringLiteral("txtnarzadfarby"));
 
     auto *entries = new QGridLayout;
@@ -258,7 +266,8 @@ QWidget *frmzlecenie::createInkTab()
     entries->addWidget(txtpokrprzod, row++, 1);
     addEntry(tab, entries, row, QStringLiteral("tył (%):"), txtpokrtyl);
     entries->addWidget(txtpokrtyl, row++, 1);
-    addEntry(tab, entries, row, QStringLiteral("podłoże:"), cbopodloze, [this] { return cbopodloze->currentText(); });
+    addEntry(tab, entries, row, QStringLiteral("podłoże:"), cbopodloze,
+             [this] { return cbopodloze->currentText(); });
     entries->addWidget(cbopodloze, row++, 1, 1, 2);
     addEntry(tab, entries, row, QStringLiteral("farby przy 100 % (g/m²):"), txtwydajnosc);
     entries->addWidget(txtwydajnosc, row++, 1);
@@ -269,7 +278,8 @@ QWidget *frmzlecenie::createInkTab()
     auto *results = new QGridLayout;
     row = 0;
     const QString kg = QStringLiteral("kg");
-    lblfarbaprzod = addResult(tab, results, row++, QStringLiteral("przód:"), QStringLiteral("lblfarbaprzod"), kg);
+    lblfarbaprzod =
+        addResult(tab, results, row++, QStringLiteral("przód:"), QStringLiteral("lblfarbaprzod"), kg);
     lblfarbatyl = addResult(tab, results, row++, QStringLiteral("tył:"), QStringLiteral("lblfarbatyl"), kg);
     lblfarba = addResult(tab, results, row++, QStringLiteral("razem:"), QStringLiteral("lblfarba"), kg);
     results->setRowStretch(row, 1);
@@ -321,13 +331,15 @@ QWidget *frmzlecenie::createBindingTab()
     options->addWidget(opttwarda);
     options->addStretch();
     entries->addLayout(options, row++, 1, 1, 3);
-    tab.entries.append({[] { return QStringLiteral("oprawa:"); },
-                        [this] { return (optmiekka->isChecked() ? optmiekka : opttwarda)->text().remove(u'&'); },
-                        [] { return true; }});
+    tab.entries.append(
+        {[] { return QStringLiteral("oprawa:"); },
+         [this] { return (optmiekka->isChecked() ? optmiekka : opttwarda)->text().remove(u'&'); },
+         [] { return true; }});
 
     // The fields of the two covers take turns in the same rows; those of the other cover are
     // hidden, and keep their room so that nothing else moves.
-    const auto coverRows = [&](const QList<std::pair<QString, QLineEdit *>> &fields, QList<QWidget *> &shown) {
+    const auto coverRows = [&](const QList<std::pair<QString, QLineEdit *>> &fields,
+                               QList<QWidget *> &shown) {
         int line = row;
         for (const auto &[caption, field] : fields) {
             shown << addEntry(tab, entries, line, caption, field) << field;
@@ -353,9 +365,10 @@ QWidget *frmzlecenie::createBindingTab()
     const QString mm = QStringLiteral("mm");
     lblblok = addResult(tab, results, row++, QStringLiteral("grubość bloku:"), QStringLiteral("lblblok"), mm);
     lblgrzbiet = addResult(tab, results, row++, QStringLiteral("grzbiet:"), QStringLiteral("lblgrzbiet"), mm);
-    lblokladka =
-        addResult(tab, results, row++, QStringLiteral("okładka (rozkładówka):"), QStringLiteral("lblokladka"), mm);
-    lbltektura = addResult(tab, results, row, QStringLiteral("tektura okładki:"), QStringLiteral("lbltektura"), mm);
+    lblokladka = addResult(tab, results, row++, QStringLiteral("okładka (rozkładówka):"),
+                           QStringLiteral("lblokladka"), mm);
+    lbltektura =
+        addResult(tab, results, row, QStringLiteral("tektura okładki:"), QStringLiteral("lbltektura"), mm);
     for (int column = 0; column < 3; ++column) {
         m_boardRow[column] = results->itemAtPosition(row, column)->widget();
         keepPlaceWhenHidden(m_boardRow[column]);
@@ -397,8 +410,10 @@ void frmzlecenie::connectControls()
 
     connect(cmdzaproponuj, &QPushButton::clicked, this, &frmzlecenie::zaproponuj);
     connect(cmdzformatow, &QPushButton::clicked, this, &frmzlecenie::zFormatow);
-    connect(cmdzpapieru, &QPushButton::clicked, this, [this] { zPapieru(txtgramatura, &ShownPaper::txtgram); });
-    connect(cmdzgrubosci, &QPushButton::clicked, this, [this] { zPapieru(txtgrubpap, &ShownPaper::txtgrub); });
+    connect(cmdzpapieru, &QPushButton::clicked, this,
+            [this] { zPapieru(txtgramatura, &ShownPaper::txtgram); });
+    connect(cmdzgrubosci, &QPushButton::clicked, this,
+            [this] { zPapieru(txtgrubpap, &ShownPaper::txtgrub); });
 
     connect(cmdkopiujzl, &QPushButton::clicked, this, &frmzlecenie::kopiuj);
     connect(cmdzachowajzl, &QPushButton::clicked, this, &frmzlecenie::zachowaj);
@@ -456,9 +471,9 @@ void frmzlecenie::przelicz()
     lblwyliczenie->setText(ordered.lblwyliczenie);
 
     const InkOrderInput ink{
-        txtpokrprzod->text(), txtpokrtyl->text(), txtwydajnosc->text(), txtnarzadfarby->text(),
-        lblbrutto->text(),    txtszerark->text(), txtwysark->text(),    txtkolprzod->text(),
-        txtkoltyl->text(),
+        txtpokrprzod->text(),   txtpokrtyl->text(),  txtwydajnosc->text(),
+        txtnarzadfarby->text(), lblbrutto->text(),   txtszerark->text(),
+        txtwysark->text(),      txtkolprzod->text(), txtkoltyl->text(),
     };
     const InkOrderResult inked = obliczFarbe(ink, numbers);
     lblfarbaprzod->setText(inked.lblfarbaprzod);
@@ -466,12 +481,17 @@ void frmzlecenie::przelicz()
     lblfarba->setText(inked.lblfarba);
 
     const BindingInput binding{
-        txtstron->text(),   txtgrubpap->text(),
-        txtszerbl->text(),  txtwysbl->text(),
+        txtstron->text(),
+        txtgrubpap->text(),
+        txtszerbl->text(),
+        txtwysbl->text(),
         optmiekka->isChecked() ? Cover::Soft : Cover::Hard,
-        txtdodatek->text(), txtspadokl->text(),
-        txttektura->text(), txtrowek->text(),
-        txtzawiniecie->text(), txtkrawedz->text(),
+        txtdodatek->text(),
+        txtspadokl->text(),
+        txttektura->text(),
+        txtrowek->text(),
+        txtzawiniecie->text(),
+        txtkrawedz->text(),
     };
     const BindingResult bound = obliczOprawe(binding, numbers);
     lblblok->setText(bound.lblblok);
@@ -552,10 +572,21 @@ JobTabSnapshot frmzlecenie::reportSnapshot() const
     return snapshot;
 }
 
-void frmzlecenie::kopiuj() {}
+void frmzlecenie::kopiuj()
+{
+    copyReportText(jobReport(toneJobFields(m_workspace), reportSnapshot()));
+}
 
-void frmzlecenie::zachowaj() {}
+void frmzlecenie::zachowaj()
+{
+    // The job fields are read before the file dialog opens, as the measurement reports do.
+    const QString raport = jobReport(toneJobFields(m_workspace), reportSnapshot());
+    saveReportText(m_workspace, this, raport, chkdołdopl->isChecked(), saveErrorTitle);
+}
 
-void frmzlecenie::drukuj() {}
+void frmzlecenie::drukuj()
+{
+    printReportLines(m_workspace, this, printedJobReport(toneJobFields(m_workspace), reportSnapshot()));
+}
 
 } // namespace tiskal

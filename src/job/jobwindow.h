@@ -72,8 +72,8 @@ private:
     QLabel *addEntry(ReportedTab &tab, QGridLayout *grid, int row, const QString &caption, QWidget *field,
                      std::function<QString()> value = {});
     /// A result label with its caption (and unit) in `grid`, recorded as a result line.
-    QLabel *addResult(ReportedTab &tab, QGridLayout *grid, int row, const QString &caption, const QString &name,
-                      const QString &unit = QString());
+    QLabel *addResult(ReportedTab &tab, QGridLayout *grid, int row, const QString &caption,
+                      const QString &name, const QString &unit = QString());
 
     void przelicz();
     void zaproponuj();

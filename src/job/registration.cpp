@@ -6,7 +6,8 @@ namespace tiskal {
 
 void registerJob(Workspace &workspace)
 {
-    workspace.registerCalculator(Calculator::Job, [](Workspace &ws) -> QWidget * { return new frmzlecenie(ws); });
+    workspace.registerCalculator(Calculator::Job,
+                                 [](Workspace &ws) -> QWidget * { return new frmzlecenie(ws); });
 }
 
 } // namespace tiskal

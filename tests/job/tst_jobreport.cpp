@@ -4,6 +4,26 @@
 
 using namespace tiskal;
 
+namespace {
+
+ToneReportData jobFields()
+{
+    ToneReportData tone;
+    tone.opis = QStringLiteral("Katalog wiosna");
+    tone.data = QStringLiteral("12.03.2024");
+    tone.maszyna = QStringLiteral("SM 74");
+    tone.farba = QStringLiteral("Huber");
+    return tone;
+}
+
+const JobTabSnapshot coverTab{
+    {{"liczba stron:", "300"}, {"grubość papieru (mm):", "0,08"}, {"oprawa:", "twarda"}},
+    {{"grubość bloku:", "12,00"}, {"grzbiet:", "16,0"}},
+    QString(),
+};
+
+} // namespace
+
 class tst_JobReport : public QObject
 {
     Q_OBJECT
@@ -13,6 +33,8 @@ private Q_SLOTS:
     void withoutAccessKey();
     void rows();
     void aTabWithoutNoteEndsWithItsResults();
+    void theTextOpensWithTheJobFields();
+    void thePrintedReportPutsTheValuesInAColumn();
 };
 
 void tst_JobReport::withoutAccessKey_data()
@@ -65,6 +87,49 @@ void tst_JobReport::aTabWithoutNoteEndsWithItsResults()
     const QList<QStringList> rows = jobReportRows(tab);
     QCOMPARE(rows.last(), (QStringList{"grzbiet:", "-"}));
     QCOMPARE(rows.size(), 5);
+}
+
+void tst_JobReport::theTextOpensWithTheJobFields()
+{
+    const QString expected = QStringLiteral("opis:\tKatalog wiosna\r"
+                                            "data:\t12.03.2024\r"
+                                            "maszyna\tSM 74\r"
+                                            "farba:\tHuber\r"
+                                            "\r\r"
+                                            "Dane\r"
+                                            "liczba stron:\t300\r"
+                                            "grubość papieru (mm):\t0,08\r"
+                                            "oprawa:\ttwarda\r"
+                                            "\r\r"
+                                            "Wyniki\r"
+                                            "grubość bloku:\t12,00\r"
+                                            "grzbiet:\t16,0\r");
+    QCOMPARE(jobReport(jobFields(), coverTab), expected);
+}
+
+void tst_JobReport::thePrintedReportPutsTheValuesInAColumn()
+{
+    const QList<PrintLine> header = printedHeader(jobFields());
+    const QList<PrintLine> lines = printedJobReport(jobFields(), coverTab);
+    QCOMPARE(lines.mid(0, header.size()), header);
+    const QList<PrintLine> expected = {
+        {},
+        {{14, "liczba stron:"}, {52, "300"}},
+        {{14, "grubość papieru (mm):"}, {52, "0,08"}},
+        {{14, "oprawa:"}, {52, "twarda"}},
+        {},
+        {{14, "Wyniki"}},
+        {{14, "------"}},
+        {},
+        {{14, "grubość bloku:"}, {52, "12,00"}},
+        {{14, "grzbiet:"}, {52, "16,0"}},
+    };
+    QCOMPARE(lines.mid(header.size()), expected);
+
+    JobTabSnapshot paperTab{{{"&nakład (egz.):", "12000"}}, {}, "naddatek = 1 × 350 + 2,2 % z 12 000 (264)"};
+    const QList<PrintLine> withNote = printedJobReport(jobFields(), paperTab);
+    QCOMPARE(withNote.at(header.size() + 1), (PrintLine{{14, "nakład (egz.):"}, {52, "12000"}}));
+    QCOMPARE(withNote.last(), (PrintLine{{14, paperTab.note}}));
 }
 
 QTEST_APPLESS_MAIN(tst_JobReport)
