@@ -59,11 +59,17 @@ QPushButton *takeButton(const QString &name)
     return button;
 }
 
-// A tab page that shows the window's grey rather than the lighter pane of the tab control.
-QWidget *tabPage()
+// A tab page with its entries on the left and its results on the right, in the window's grey
+// rather than the lighter pane of the tab control.
+QWidget *tabPage(QLayout *entries, QLayout *results)
 {
     auto *page = new QWidget;
     page->setAutoFillBackground(true);
+    auto *layout = new QHBoxLayout(page);
+    layout->addLayout(entries);
+    layout->addSpacing(twips(300));
+    layout->addLayout(results);
+    layout->addStretch();
     return page;
 }
 
@@ -240,12 +246,7 @@ QWidget *frmzlecenie::createPaperTab()
     results->addWidget(lblwyliczenie, row++, 0, 1, 3);
     results->setRowStretch(row, 1);
 
-    QWidget *page = tabPage();
-    auto *layout = new QHBoxLayout(page);
-    layout->addLayout(entries);
-    layout->addSpacing(twips(300));
-    layout->addLayout(results);
-    return page;
+    return tabPage(entries, results);
 }
 
 QWidget *frmzlecenie::createInkTab()
@@ -284,13 +285,7 @@ QWidget *frmzlecenie::createInkTab()
     lblfarba = addResult(tab, results, row++, QStringLiteral("razem:"), QStringLiteral("lblfarba"), kg);
     results->setRowStretch(row, 1);
 
-    QWidget *page = tabPage();
-    auto *layout = new QHBoxLayout(page);
-    layout->addLayout(entries);
-    layout->addSpacing(twips(300));
-    layout->addLayout(results);
-    layout->addStretch();
-    return page;
+    return tabPage(entries, results);
 }
 
 QWidget *frmzlecenie::createBindingTab()
@@ -376,12 +371,7 @@ QWidget *frmzlecenie::createBindingTab()
     ++row;
     results->setRowStretch(row, 1);
 
-    QWidget *page = tabPage();
-    auto *layout = new QHBoxLayout(page);
-    layout->addLayout(entries);
-    layout->addSpacing(twips(300));
-    layout->addLayout(results);
-    return page;
+    return tabPage(entries, results);
 }
 
 QLayout *frmzlecenie::createReportButtons()
