@@ -2,6 +2,7 @@
 
 #include "about/registration.h"
 #include "formats/registration.h"
+#include "help/helpwindow.h"
 #include "ink/registration.h"
 #include "job/registration.h"
 #include "measures/registration.h"
@@ -21,6 +22,7 @@ void registerCalculators(Workspace &workspace)
     registerPaper(workspace);
     registerJob(workspace);
     registerAbout(workspace);
+    installHelp(workspace);
 }
 
 } // namespace tiskal

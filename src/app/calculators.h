@@ -1,5 +1,5 @@
 #pragma once
-// Plugs every calculator window and the about window into a workspace.
+// Plugs every calculator window, the about window and the help (F1) into a workspace.
 
 namespace tiskal {
 

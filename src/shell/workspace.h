@@ -72,6 +72,8 @@ public:
     /// The window that owns the calculator windows (the palette): they stay with it, are kept
     /// off the taskbar as its secondary windows, and disappear with it.
     void setWindowOwner(QWidget *owner);
+    /// The window set by setWindowOwner(), or none.
+    QWidget *windowOwner() const { return m_windowOwner; }
 
     // --- window lifecycle ---
     /// The window if it exists, otherwise nullptr.
