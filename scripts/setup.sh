@@ -5,7 +5,10 @@
 # given as arguments.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev libqt6gui6 libqt6printsupport6 fonts-dejavu-core poppler-utils "$@")
+# qt6-base-private-dev lets the list field's test switch accessibility on; xvfb and xauth run the
+# test of the X11 selection under a virtual X server.
+packages=(cmake make g++ qt6-base-dev qt6-base-private-dev libqt6gui6 libqt6printsupport6 fonts-dejavu-core
+    poppler-utils xvfb xauth "$@")
 
 missing=()
 for package in "${packages[@]}"; do

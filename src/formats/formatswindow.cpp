@@ -25,19 +25,10 @@ const QColor finalFormatYellow(255, 255, 192);
 
 QLineEdit *finalFormatBox(const QString &name)
 {
-    auto *box = named(new QLineEdit, name);
-    limitTyping(box, 4);
-    selectAllOnFocus(box);
+    QLineEdit *box = entryField(name, 4);
     setBackgroundColour(box, finalFormatYellow);
     box->setFixedWidth(twips(600));
     return box;
-}
-
-QLabel *blueLabel(const QString &text, const QString &name)
-{
-    auto *label = named(new QLabel(text), name);
-    setTextColour(label, pieceBlue);
-    return label;
 }
 
 } // namespace
@@ -45,6 +36,7 @@ QLabel *blueLabel(const QString &text, const QString &name)
 frmformaty::frmformaty(Workspace &workspace, QWidget *parent)
     : QWidget(parent)
     , m_workspace(workspace)
+    , m_sheet(workspace.numbers())
 {
     setObjectName(QStringLiteral("frmformaty"));
     setWindowTitle(QStringLiteral("Tiskal - Formaty papieru"));
@@ -81,7 +73,7 @@ std::optional<ShownImposition> frmformaty::shownImposition() const
     const std::optional<qint32> pieces = shown ? roundToInt32(*shown) : std::nullopt;
     if (!pieces)
         return std::nullopt;
-    return ShownImposition{*pieces, m_arkuszSz, m_arkuszWs};
+    return ShownImposition{*pieces, arkuszSz(), arkuszWs()};
 }
 
 QGroupBox *frmformaty::createPieceFrame()
@@ -92,22 +84,20 @@ QGroupBox *frmformaty::createPieceFrame()
     cboskładka->setCurrentIndex(-1);
     txtformatsz = finalFormatBox(QStringLiteral("txtformatsz"));
     txtformatws = finalFormatBox(QStringLiteral("txtformatws"));
-    Label2.at(0) = named(new QLabel(QStringLiteral("×")), QStringLiteral("Label2_0"));
+    Label2.at(0) = label(QStringLiteral("×"), QStringLiteral("Label2_0"));
     // Bleed per edge of each piece and the gutter between pieces, in mm; 0 imposes without.
     txtspad = finalFormatBox(QStringLiteral("txtspad"));
     txtodstep = finalFormatBox(QStringLiteral("txtodstep"));
     txtspad->setText(QStringLiteral("0"));
     txtodstep->setText(QStringLiteral("0"));
-    lblspad = named(new QLabel(QStringLiteral("&spad:")), QStringLiteral("lblspad"));
-    lblodstep = named(new QLabel(QStringLiteral("o&dstęp:")), QStringLiteral("lblodstep"));
-    lblspad->setBuddy(txtspad);
-    lblodstep->setBuddy(txtodstep);
+    lblspad = buddyLabel(QStringLiteral("&spad:"), QStringLiteral("lblspad"), txtspad);
+    lblodstep = buddyLabel(QStringLiteral("o&dstęp:"), QStringLiteral("lblodstep"), txtodstep);
     lblspad->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label11 = blueLabel(QStringLiteral("format użytku:"), QStringLiteral("Label11"));
+    Label11 = label(QStringLiteral("format użytku:"), QStringLiteral("Label11"), pieceBlue);
     Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbluższ = blueLabel(QString(), QStringLiteral("lbluższ"));
-    Label2.at(1) = blueLabel(QStringLiteral("×"), QStringLiteral("Label2_1"));
-    lblużws = blueLabel(QString(), QStringLiteral("lblużws"));
+    lbluższ = label(QString(), QStringLiteral("lbluższ"), pieceBlue);
+    Label2.at(1) = label(QStringLiteral("×"), QStringLiteral("Label2_1"), pieceBlue);
+    lblużws = label(QString(), QStringLiteral("lblużws"), pieceBlue);
     lbluższ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbluższ->setMinimumWidth(txtformatsz->width());
     lblużws->setMinimumWidth(txtformatws->width());
@@ -162,19 +152,13 @@ QGroupBox *frmformaty::createPieceFrame()
 
 void frmformaty::connectEvents()
 {
-    for (int i = 0; i < seriesRows; ++i) {
-        connect(Frame1->lblformA.at(i), &QRadioButton::clicked, this,
-                [this, i] { seriesClicked(SheetSeriesName::A, i); });
-        connect(Frame1->lblformB.at(i), &QRadioButton::clicked, this,
-                [this, i] { seriesClicked(SheetSeriesName::B, i); });
-    }
-    connect(Frame1->lblformW, &QRadioButton::clicked, this, &frmformaty::customClicked);
-    for (QLineEdit *box : {Frame1->txtwłsz, Frame1->txtwłws}) {
-        box->installEventFilter(this);
-        connect(box, &QLineEdit::textChanged, this, &frmformaty::customBoxEdited);
-    }
-    connect(Frame1->Check1, &QCheckBox::clicked, this, &frmformaty::przelaczBrutto);
-    for (QLineEdit *box : {Frame1->txtmargsz, Frame1->txtmargws, txtspad, txtodstep})
+    connect(Frame1, &SheetChooser::seriesClicked, this, &frmformaty::seriesClicked);
+    connect(Frame1, &SheetChooser::customClicked, this, &frmformaty::customClicked);
+    connect(Frame1, &SheetChooser::customFocused, this, &frmformaty::customBoxFocused);
+    connect(Frame1, &SheetChooser::customEdited, this, &frmformaty::customBoxEdited);
+    connect(Frame1, &SheetChooser::grossAClicked, this, &frmformaty::przelaczBrutto);
+    connect(Frame1, &SheetChooser::marginsEdited, this, &frmformaty::liczUzytki);
+    for (QLineEdit *box : {txtspad, txtodstep})
         connect(box, &QLineEdit::textChanged, this, &frmformaty::liczUzytki);
     for (QLineEdit *box : {txtformatsz, txtformatws}) {
         connect(box, &QLineEdit::textChanged, this, [this] {
@@ -195,12 +179,12 @@ void frmformaty::connectEvents()
 void frmformaty::load()
 {
     cboskładka->setCurrentIndex(int(Folding::Plano));
-    Frame1->Check1->setChecked(false);
-    m_series.setGrossA(false);
-    Frame1->writeACaptions(m_series);
+    Frame1->setGrossA(false);
+    m_sheet.setGrossA(false, std::nullopt);
+    Frame1->writeACaptions(m_sheet.series());
     txtformatsz->setText(QStringLiteral("210"));
     txtformatws->setText(QStringLiteral("297"));
-    Frame1->lblformA.at(4)->click();
+    Frame1->clickSeries(SheetSeriesName::A, 4);
 }
 
 void frmformaty::changeEvent(QEvent *event)
@@ -210,112 +194,24 @@ void frmformaty::changeEvent(QEvent *event)
         liczUzytki();
 }
 
-bool frmformaty::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn && (watched == Frame1->txtwłsz || watched == Frame1->txtwłws))
-        customBoxFocused();
-    return QWidget::eventFilter(watched, event);
-}
-
 Folding frmformaty::folding() const
 {
     return Folding(std::max(0, cboskładka->currentIndex()));
 }
 
-bool frmformaty::takePiece()
-{
-    const std::optional<double> shortSide = parseNumber(lbluższ->text(), m_workspace.numbers());
-    const std::optional<double> longSide = parseNumber(lblużws->text(), m_workspace.numbers());
-    if (!shortSide || !longSide)
-        return false;
-    m_uzytekSz = *shortSide;
-    m_uzytekWs = *longSide;
-    return true;
-}
-
-void frmformaty::setSheet(double shortSide, double longSide)
-{
-    m_arkuszSz = shortSide;
-    m_arkuszWs = longSide;
-}
-
-void frmformaty::failSheet()
-{
-    setSheet(0, 0);
-    czyscWyniki();
-}
-
-void frmformaty::wybierzA(int index)
-{
-    const SheetFormat &row = m_series.formatA().at(index);
-    setSheet(row.shortSide, row.longSide);
-}
-
-void frmformaty::wybierzB(int index)
-{
-    const SheetFormat &row = m_series.formatB().at(index);
-    setSheet(row.shortSide, row.longSide);
-}
-
-bool frmformaty::wybierzWlasny()
-{
-    const NumberFormat &numbers = m_workspace.numbers();
-    const std::optional<double> s = parseNumber(Frame1->txtwłsz->text(), numbers);
-    const std::optional<double> typedLong = parseNumber(Frame1->txtwłws->text(), numbers);
-    if (!s || !typedLong)
-        return false;
-    const std::optional<qint16> w = roundToInt16(*typedLong);
-    if (!w)
-        return false;
-    // The long side always ends up whole; a short side that stays in the first box keeps its
-    // fraction. Each rewrite runs the box's change handling.
-    if (*s > *w) {
-        const std::optional<qint16> wholeS = roundToInt16(*s);
-        if (!wholeS)
-            return false;
-        Frame1->txtwłsz->setText(plainNumber(*w, numbers));
-        Frame1->txtwłws->setText(plainNumber(*wholeS, numbers));
-    } else {
-        Frame1->txtwłsz->setText(plainNumber(*s, numbers));
-        Frame1->txtwłws->setText(plainNumber(*w, numbers));
-    }
-    const std::optional<double> shortSide = parseNumber(Frame1->txtwłsz->text(), numbers);
-    const std::optional<double> longSide = parseNumber(Frame1->txtwłws->text(), numbers);
-    if (!shortSide || !longSide)
-        return false;
-    setSheet(*shortSide, *longSide);
-    return true;
-}
-
-bool frmformaty::czytajWlasny()
-{
-    const std::optional<double> first = parseNumber(Frame1->txtwłsz->text(), m_workspace.numbers());
-    const std::optional<double> second = parseNumber(Frame1->txtwłws->text(), m_workspace.numbers());
-    if (!first || !second)
-        return false;
-    setSheet(std::min(*first, *second), std::max(*first, *second));
-    return true;
-}
-
 void frmformaty::przelaczBrutto()
 {
-    m_series.setGrossA(Frame1->Check1->isChecked());
-    Frame1->writeACaptions(m_series);
-    if (const std::optional<int> selected = Frame1->selectedA())
-        wybierzA(*selected);
+    m_sheet.setGrossA(Frame1->grossA(), Frame1->selectedA());
+    Frame1->writeACaptions(m_sheet.series());
     liczUzytki();
 }
 
 void frmformaty::seriesClicked(SheetSeriesName series, int index)
 {
     Frame1->resetCaptionColours();
-    if (series == SheetSeriesName::A)
-        wybierzA(index);
-    else
-        wybierzB(index);
-    if (!takePiece())
-        return failSheet();
-    Frame1->markSelected(Frame1->option(series, index));
+    if (!m_sheet.chooseSeries(series, index))
+        return czyscWyniki();
+    Frame1->markSeries(series, index);
     panel->resetArea();
     liczUzytki();
 }
@@ -323,31 +219,32 @@ void frmformaty::seriesClicked(SheetSeriesName series, int index)
 void frmformaty::customClicked()
 {
     Frame1->resetCaptionColours();
-    const std::optional<double> first = parseNumber(Frame1->txtwłsz->text(), m_workspace.numbers());
-    const std::optional<double> second = parseNumber(Frame1->txtwłws->text(), m_workspace.numbers());
-    if (!first || !second)
-        return failSheet();
-    setSheet(*first, *second);
-    if (!takePiece() || !wybierzWlasny())
-        return failSheet();
-    Frame1->markSelected(Frame1->lblformW);
+    const std::optional<CustomSheet> custom =
+        m_sheet.chooseCustom(Frame1->customFirst(), Frame1->customSecond());
+    if (!custom)
+        return czyscWyniki();
+    // Rewriting the boxes runs their change handling, which reads the same sheet from them.
+    Frame1->setCustomTexts(custom->first, custom->second);
+    if (!custom->sheet)
+        return czyscWyniki();
+    Frame1->markCustom();
     liczUzytki();
 }
 
 void frmformaty::customBoxFocused()
 {
     Frame1->resetCaptionColours();
-    if (!Frame1->lblformW->isChecked()) {
-        Frame1->select(Frame1->lblformW);
+    if (!Frame1->customSelected()) {
+        Frame1->selectCustom();
         customClicked();
     }
-    Frame1->markSelected(Frame1->lblformW);
+    Frame1->markCustom();
 }
 
 void frmformaty::customBoxEdited()
 {
-    if (!czytajWlasny() || !takePiece())
-        return failSheet();
+    if (!m_sheet.readCustom(Frame1->customFirst(), Frame1->customSecond()))
+        return czyscWyniki();
     liczUzytki();
 }
 
@@ -355,25 +252,15 @@ void frmformaty::nearestFormat()
 {
     Frame1->resetCaptionColours();
     Frame1->deselectAll();
-    const NearestFormat found = findNearestFormat(lbluższ->text(), lblużws->text(), m_series,
-                                                  m_workspace.numbers(), txtspad->text(), txtodstep->text());
+    const NearestFormat found = m_sheet.findNearest(txtspad->text(), txtodstep->text());
     if (found.outcome == NearestFormat::Outcome::NoNumber)
         return;
-    if (found.outcome == NearestFormat::Outcome::BadPiece) {
-        const SearchMessage message = *found.message();
-        m_workspace.dialogs().message(this, message.title, message.text);
-        return;
-    }
-    m_uzytekSz = found.pieceShort;
-    m_uzytekWs = found.pieceLong;
     if (const std::optional<SearchMessage> message = found.message()) {
         m_workspace.dialogs().message(this, message->title, message->text);
         return;
     }
-    QRadioButton *option = Frame1->option(found.series, found.index);
-    Frame1->markSelected(option);
-    Frame1->select(option);
-    setSheet(found.sheet.shortSide, found.sheet.longSide);
+    Frame1->markSeries(found.series, found.index);
+    Frame1->selectSeries(found.series, found.index);
     liczUzytki();
 }
 
@@ -383,12 +270,9 @@ void frmformaty::formatUzytku()
         tiskal::formatUzytku(txtformatsz->text(), txtformatws->text(), folding(), m_workspace.numbers());
     if (!piece)
         return;
+    m_sheet.setPiece(*piece);
     lbluższ->setText(piece->shortText);
     lblużws->setText(piece->longText);
-    m_uzytekSz = piece->shortSide;
-    m_uzytekWs = piece->longSide;
-    if (piece->grain)
-        m_kierunekWlokien = piece->grain;
     const bool plano = folding() == Folding::Plano;
     chkwł->setText(plano ? QStringLiteral("krótszy bok do dłuższego") : QStringLiteral("włókna odpowiednio"));
     chkwł2->setVisible(plano);
@@ -396,15 +280,10 @@ void frmformaty::formatUzytku()
 
 void frmformaty::liczUzytki()
 {
-    ImpositionInput input;
-    input.arkuszSz = m_arkuszSz;
-    input.arkuszWs = m_arkuszWs;
-    input.marginShort = Frame1->txtmargsz->text();
-    input.marginLong = Frame1->txtmargws->text();
-    input.uzytekSz = m_uzytekSz;
-    input.uzytekWs = m_uzytekWs;
+    ImpositionInput input = m_sheet.impositionInput();
+    input.marginShort = Frame1->marginShort();
+    input.marginLong = Frame1->marginLong();
     input.folding = folding();
-    input.grain = m_kierunekWlokien;
     input.longToLong = chkwł2->isChecked();
     input.matched = chkwł->isChecked();
     input.oneDirection = chkkier->isChecked();

@@ -3,19 +3,17 @@
 // "&Formaty papieru", SheetChooser) and describes the piece (frame "&Użytek": final format,
 // folding, bleed and gutter, and the three orientation options); on the right ImpositionPanel shows the
 // drawing and the results. Every change of an input runs formatUzytku() and/or liczUzytki() on what the
-// controls hold and writes the result back. Besides its controls the window keeps the current
-// sheet, the piece and the grain code of the last folding, and its own copy of the sheet tables.
+// controls hold and writes the result back. SheetAndPiece keeps the window's copy of the sheet
+// tables, the current sheet, the piece and the grain code of the last folding.
 
 #include "formats/imposition.h"
 #include "formats/impositionsource.h"
-#include "formats/nearestformat.h"
-#include "formats/sheetformats.h"
+#include "formats/sheetandpiece.h"
 #include "shell/workspace.h"
 
 #include <QWidget>
 
 #include <array>
-#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -23,7 +21,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace tiskal {
 
@@ -41,32 +38,22 @@ public:
     void load() override;
 
     /// The current sheet (short, long) in mm; 0 × 0 while unset or after a failed choice.
-    double arkuszSz() const { return m_arkuszSz; }
-    double arkuszWs() const { return m_arkuszWs; }
+    double arkuszSz() const { return m_sheet.sheet().shortSide; }
+    double arkuszWs() const { return m_sheet.sheet().longSide; }
 
     /// The count "użytków:" shows, with the current sheet.
     std::optional<ShownImposition> shownImposition() const override;
 
 protected:
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QGroupBox *createPieceFrame();
     void connectEvents();
 
     Folding folding() const;
-    /// The piece from the texts of the two piece labels; false when either holds no number.
-    bool takePiece();
-    void setSheet(double shortSide, double longSide);
-    /// A sheet choice that failed: the sheet becomes 0 × 0 and the results are cleared.
-    void failSheet();
 
     // The sheet.
-    void wybierzA(int index);
-    void wybierzB(int index);
-    bool wybierzWlasny();
-    bool czytajWlasny();
     void przelaczBrutto();
     void seriesClicked(SheetSeriesName series, int index);
     void customClicked();
@@ -86,12 +73,7 @@ private:
     void forceOneDirection(bool forced);
 
     Workspace &m_workspace;
-    SheetSeries m_series;
-    double m_arkuszSz = 0;
-    double m_arkuszWs = 0;
-    double m_uzytekSz = 0;
-    double m_uzytekWs = 0;
-    std::optional<Orientation> m_kierunekWlokien;
+    SheetAndPiece m_sheet;
 
     SheetChooser *Frame1 = nullptr;
     QGroupBox *Frame2 = nullptr;

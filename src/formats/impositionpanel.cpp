@@ -15,11 +15,6 @@ namespace tiskal {
 
 namespace {
 
-QLabel *label(const QString &text, const QString &name)
-{
-    return named(new QLabel(text), name);
-}
-
 QFont boldFont(const QWidget *widget)
 {
     QFont font = widget->font();
@@ -158,9 +153,7 @@ QLayout *ImpositionPanel::createResults()
     Label4->setContentsMargins(0, twips(45), 0, 0);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label10 = named(new QLabel(QStringLiteral("2"), Label4), QStringLiteral("Label10"));
-    QFont small = Label10->font();
-    small.setPointSizeF(small.pointSizeF() * 0.75);
-    Label10->setFont(small);
+    setExponentType(Label10);
     Label10->move(Label4->fontMetrics().horizontalAdvance(QStringLiteral("odpad w cm")) + 1, 0);
     lblodpad = label(noValue, QStringLiteral("lblodpad"));
 

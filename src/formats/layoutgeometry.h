@@ -6,6 +6,7 @@
 // boxes, so its size does not depend on how many pieces there are.
 
 #include "shell/numbers.h"
+#include "shell/twips.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -76,9 +77,9 @@ struct DrawingArea
 std::optional<DrawingArea> sizeDrawingArea(double sheetShort, double sheetLong, double marginShort,
                                            double marginLong);
 
-/// A piece is drawn with its trim line only when it is at least this large (4 pixels of 15
-/// twips) on both sides; smaller, the line would only blot it.
-inline constexpr double smallestTrimmedBox = 60;
+/// A piece is drawn with its trim line only when it is at least this large (4 pixels) on both
+/// sides; smaller, the line would only blot it.
+inline constexpr double smallestTrimmedBox = 4 * twipsPerPixel;
 
 /// Rows × columns of boxes of one size, the first with its top-left corner at `origin` (twips
 /// from the area's top-left corner), neighbours `gap` apart (the gutter; adjacent when 0).

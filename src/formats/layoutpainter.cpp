@@ -1,5 +1,7 @@
 #include "formats/layoutpainter.h"
 
+#include "shell/twips.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -9,7 +11,6 @@ namespace tiskal {
 
 namespace {
 
-constexpr double twipsPerPixel = 15;
 // Far beyond any screen, small enough for pixel arithmetic in int.
 constexpr double pixelLimit = 1 << 24;
 

@@ -21,7 +21,7 @@ inline const QColor pieceOutline = Qt::black;
 /// The trim line of a piece with bleed: where it is cut.
 inline const QColor trimLine = QColor(208, 0, 0);
 
-/// The logical pixel where a coordinate in twips falls (15 twips per pixel).
+/// The logical pixel where a coordinate in twips falls (twipsPerPixel to a pixel).
 int twipsToPixel(double twips);
 
 /// The pixel rectangle a box covers with its outline: from the pixel of its top-left corner

@@ -12,6 +12,7 @@ SearchMessage badPieceMessage()
 
 SearchMessage pieceTooLargeMessage()
 {
+    // "No,no," without a blank is the program's established wording, kept as users know it.
     return {QStringLiteral("Przesadziłeś"),
             QStringLiteral("No,no, z takim wielkim formatem to będziesz mieć kłopoty")};
 }

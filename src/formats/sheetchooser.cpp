@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,9 +23,7 @@ constexpr int boxCharacters = 4;
 
 QLineEdit *numberBox(const QString &text, const QString &name)
 {
-    auto *box = named(new QLineEdit(text), name);
-    limitTyping(box, boxCharacters);
-    selectAllOnFocus(box);
+    QLineEdit *box = entryField(name, boxCharacters, text);
     box->setFixedWidth(twips(600));
     return box;
 }
@@ -55,7 +54,7 @@ SheetChooser::SheetChooser(QWidget *parent)
     lblformW = named(new QRadioButton(QStringLiteral("&własny format papieru:")), QStringLiteral("lblformW"));
     m_options->addButton(lblformW);
     txtwłsz = numberBox(QStringLiteral("210"), QStringLiteral("txtwłsz"));
-    Label9 = named(new QLabel(QStringLiteral("×")), QStringLiteral("Label9"));
+    Label9 = label(QStringLiteral("×"), QStringLiteral("Label9"));
     txtwłws = numberBox(QStringLiteral("297"), QStringLiteral("txtwłws"));
     auto *custom = new QHBoxLayout;
     custom->addWidget(lblformW);
@@ -64,12 +63,11 @@ SheetChooser::SheetChooser(QWidget *parent)
     custom->addWidget(Label9);
     custom->addWidget(txtwłws);
 
-    Label12 = named(new QLabel(QStringLiteral("&marginesy:")), QStringLiteral("Label12"));
     Image1 = named(new ArrowPicture(Qt::Horizontal), QStringLiteral("Image1"));
     txtmargws = numberBox(QStringLiteral("0"), QStringLiteral("txtmargws"));
     Image2 = named(new ArrowPicture(Qt::Vertical), QStringLiteral("Image2"));
     txtmargsz = numberBox(QStringLiteral("0"), QStringLiteral("txtmargsz"));
-    Label12->setBuddy(txtmargws);
+    Label12 = buddyLabel(QStringLiteral("&marginesy:"), QStringLiteral("Label12"), txtmargws);
     auto *margins = new QHBoxLayout;
     margins->addWidget(Label12);
     margins->addStretch();
@@ -85,6 +83,28 @@ SheetChooser::SheetChooser(QWidget *parent)
     layout->addLayout(custom);
     layout->addLayout(margins);
     layout->addStretch();
+
+    for (int i = 0; i < seriesRows; ++i) {
+        connect(lblformA.at(i), &QRadioButton::clicked, this,
+                [this, i] { Q_EMIT seriesClicked(SheetSeriesName::A, i); });
+        connect(lblformB.at(i), &QRadioButton::clicked, this,
+                [this, i] { Q_EMIT seriesClicked(SheetSeriesName::B, i); });
+    }
+    connect(lblformW, &QRadioButton::clicked, this, &SheetChooser::customClicked);
+    for (QLineEdit *box : {txtwłsz, txtwłws}) {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, &SheetChooser::customEdited);
+    }
+    connect(Check1, &QCheckBox::clicked, this, &SheetChooser::grossAClicked);
+    for (QLineEdit *box : {txtmargsz, txtmargws})
+        connect(box, &QLineEdit::textChanged, this, &SheetChooser::marginsEdited);
+}
+
+bool SheetChooser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && (watched == txtwłsz || watched == txtwłws))
+        Q_EMIT customFocused();
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void SheetChooser::writeACaptions(const SheetSeries &series)
@@ -102,9 +122,65 @@ std::optional<int> SheetChooser::selectedA() const
     return std::nullopt;
 }
 
+bool SheetChooser::customSelected() const
+{
+    return lblformW->isChecked();
+}
+
+bool SheetChooser::grossA() const
+{
+    return Check1->isChecked();
+}
+
+void SheetChooser::setGrossA(bool gross)
+{
+    Check1->setChecked(gross);
+}
+
+QString SheetChooser::customFirst() const
+{
+    return txtwłsz->text();
+}
+
+QString SheetChooser::customSecond() const
+{
+    return txtwłws->text();
+}
+
+void SheetChooser::setCustomTexts(const QString &first, const QString &second)
+{
+    txtwłsz->setText(first);
+    txtwłws->setText(second);
+}
+
+QString SheetChooser::marginShort() const
+{
+    return txtmargsz->text();
+}
+
+QString SheetChooser::marginLong() const
+{
+    return txtmargws->text();
+}
+
 QRadioButton *SheetChooser::option(SheetSeriesName series, int index) const
 {
     return series == SheetSeriesName::A ? lblformA.at(index) : lblformB.at(index);
+}
+
+void SheetChooser::clickSeries(SheetSeriesName series, int index)
+{
+    option(series, index)->click();
+}
+
+void SheetChooser::selectSeries(SheetSeriesName series, int index)
+{
+    option(series, index)->setChecked(true);
+}
+
+void SheetChooser::selectCustom()
+{
+    lblformW->setChecked(true);
 }
 
 void SheetChooser::resetCaptionColours()
@@ -114,9 +190,14 @@ void SheetChooser::resetCaptionColours()
         setTextColour(option, windowText);
 }
 
-void SheetChooser::markSelected(QRadioButton *option)
+void SheetChooser::markSeries(SheetSeriesName series, int index)
 {
-    setTextColour(option, selectedCaption);
+    setTextColour(option(series, index), selectedCaption);
+}
+
+void SheetChooser::markCustom()
+{
+    setTextColour(lblformW, selectedCaption);
 }
 
 void SheetChooser::deselectAll()
@@ -126,11 +207,6 @@ void SheetChooser::deselectAll()
     for (QAbstractButton *option : m_options->buttons())
         option->setChecked(false);
     m_options->setExclusive(true);
-}
-
-void SheetChooser::select(QRadioButton *option)
-{
-    option->setChecked(true);
 }
 
 } // namespace tiskal

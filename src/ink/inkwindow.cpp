@@ -23,14 +23,6 @@ const std::array<QColor, 3> inkColours = {cyanInk, magentaInk, yellowInk};
 const std::array<QColor, 3> pairColours = {QColor(0, 0, 255), QColor(0, 128, 0), QColor(255, 0, 0)};
 const QColor darkRed(128, 0, 0);
 
-QLabel *label(const QString &caption, const QString &name = QString(), const QColor &colour = QColor())
-{
-    auto *label = named(new QLabel(caption), name);
-    if (colour.isValid())
-        setTextColour(label, colour);
-    return label;
-}
-
 QLabel *columnHead(const QString &caption, const QColor &colour = QColor())
 {
     QLabel *head = columnHeading(caption);
@@ -55,13 +47,6 @@ QLabel *outputLabel(const QString &name)
     output->setAlignment(Qt::AlignCenter);
     output->setMinimumWidth(twips(900));
     return output;
-}
-
-QPushButton *button(const QString &caption, const QString &name)
-{
-    auto *button = named(new QPushButton(caption), name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 // A borderless panel in the window's grey behind a column pair of results.

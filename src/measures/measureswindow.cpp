@@ -26,6 +26,7 @@ namespace {
 
 const QColor lengthWhite(255, 255, 255);
 const QColor lengthRed(255, 0, 0);
+// "Bład" without its accents is the program's established failure text, kept as users know it.
 const QString loadFailurePrefix = QStringLiteral("Bład ljed");
 const QString loadFailureTitle = QStringLiteral("Oj");
 
@@ -54,19 +55,12 @@ private:
     std::function<void()> m_action;
 };
 
-QLineEdit *entryField(const QString &name, const QString &text)
+// The measures window's fields take any number of characters.
+QLineEdit *measureField(const QString &name, const QString &text)
 {
-    auto *field = named(new QLineEdit(text), name);
+    QLineEdit *field = entryField(name, 0, text);
     field->setFixedWidth(twips(1800));
-    selectAllOnFocus(field);
     return field;
-}
-
-QLabel *caption(const QString &text, const QString &name, QWidget *buddy = nullptr)
-{
-    auto *label = named(new QLabel(text), name);
-    label->setBuddy(buddy);
-    return label;
 }
 
 QFrame *separatorLine()
@@ -107,6 +101,7 @@ frmjedn::frmjedn(Workspace &workspace, QWidget *parent)
     setWindowBackground(this, windowGrey);
 
     tabjedn = named(new QTabWidget, QStringLiteral("tabjedn"));
+    // The blanks around the first tab's caption are the program's own; they widen the tab.
     tabjedn->addTab(createUnitsTab(), QStringLiteral(" j&ednostki "));
     tabjedn->addTab(createScanTab(), QStringLiteral("r&ozmiar pliku"));
     auto *layout = new QVBoxLayout(this);
@@ -120,13 +115,13 @@ QWidget *frmjedn::createUnitsTab()
 {
     QWidget *page = tabPage();
     auto *grid = new QGridLayout(page);
-    txtmm = entryField(QStringLiteral("txtmm"), QStringLiteral("0"));
-    txtcm = entryField(QStringLiteral("txtcm"), QStringLiteral("0"));
-    txtcale = entryField(QStringLiteral("txtcale"), QStringLiteral("0"));
-    txtpunkty = entryField(QStringLiteral("txtpunkty"), QStringLiteral("0"));
-    txtlcm = entryField(QStringLiteral("txtlcm"), QStringLiteral("0"));
-    txtlcal = entryField(QStringLiteral("txtlcal"), QStringLiteral("0"));
-    txtstała = entryField(QStringLiteral("txtstała"), QStringLiteral("0"));
+    txtmm = measureField(QStringLiteral("txtmm"), QStringLiteral("0"));
+    txtcm = measureField(QStringLiteral("txtcm"), QStringLiteral("0"));
+    txtcale = measureField(QStringLiteral("txtcale"), QStringLiteral("0"));
+    txtpunkty = measureField(QStringLiteral("txtpunkty"), QStringLiteral("0"));
+    txtlcm = measureField(QStringLiteral("txtlcm"), QStringLiteral("0"));
+    txtlcal = measureField(QStringLiteral("txtlcal"), QStringLiteral("0"));
+    txtstała = measureField(QStringLiteral("txtstała"), QStringLiteral("0"));
     for (QLineEdit *length : {txtmm, txtcm, txtcale, txtpunkty})
         setBackgroundColour(length, lengthWhite);
 
@@ -143,12 +138,12 @@ QWidget *frmjedn::createUnitsTab()
     }};
     int row = 0;
     for (const auto &[text, edit] : lengths) {
-        grid->addWidget(caption(text, QStringLiteral("lbl") + edit->objectName().mid(3), edit), row, 0);
+        grid->addWidget(buddyLabel(text, QStringLiteral("lbl") + edit->objectName().mid(3), edit), row, 0);
         grid->addWidget(edit, row++, 1);
     }
     grid->addWidget(separatorLine(), row++, 0, 1, 2);
     for (const auto &[text, edit] : rulings) {
-        grid->addWidget(caption(text, QStringLiteral("lbl") + edit->objectName().mid(3), edit), row, 0);
+        grid->addWidget(buddyLabel(text, QStringLiteral("lbl") + edit->objectName().mid(3), edit), row, 0);
         grid->addWidget(edit, row++, 1);
     }
     grid->setRowStretch(row, 1);
@@ -159,9 +154,9 @@ QWidget *frmjedn::createScanTab()
 {
     QWidget *page = tabPage();
     auto *grid = new QGridLayout(page);
-    txtSzer = entryField(QStringLiteral("txtSzer"), QStringLiteral("0"));
-    txtWys = entryField(QStringLiteral("txtWys"), QStringLiteral("0"));
-    txtRozd = entryField(QStringLiteral("txtRozd"), QStringLiteral("300"));
+    txtSzer = measureField(QStringLiteral("txtSzer"), QStringLiteral("0"));
+    txtWys = measureField(QStringLiteral("txtWys"), QStringLiteral("0"));
+    txtRozd = measureField(QStringLiteral("txtRozd"), QStringLiteral("300"));
     const std::array<std::tuple<QString, QLineEdit *, QString>, 3> sizes = {{
         {QStringLiteral("&szerokość:"), txtSzer, QStringLiteral("mm")},
         {QStringLiteral("&wysokość:"), txtWys, QStringLiteral("mm")},
@@ -170,19 +165,19 @@ QWidget *frmjedn::createScanTab()
     int row = 0;
     for (const auto &[text, edit, unit] : sizes) {
         const QString suffix = edit->objectName().mid(3);
-        grid->addWidget(caption(text, QStringLiteral("lbl") + suffix, edit), row, 0);
+        grid->addWidget(buddyLabel(text, QStringLiteral("lbl") + suffix, edit), row, 0);
         grid->addWidget(edit, row, 1);
-        grid->addWidget(caption(unit, QStringLiteral("lblJedn") + suffix), row++, 2);
+        grid->addWidget(label(unit, QStringLiteral("lblJedn") + suffix), row++, 2);
     }
 
     cboBit = named(new QComboBox, QStringLiteral("cboBit"));
     for (const ScanType &type : scanTypes())
         cboBit->addItem(type.text, type.bits);
-    grid->addWidget(caption(QStringLiteral("&typ:"), QStringLiteral("lblBit"), cboBit), row, 0);
+    grid->addWidget(buddyLabel(QStringLiteral("&typ:"), QStringLiteral("lblBit"), cboBit), row, 0);
     grid->addWidget(cboBit, row++, 1, 1, 2);
 
     lblWlkPl = resultLabel(QStringLiteral("lblWlkPl"), 1.25);
-    grid->addWidget(caption(QStringLiteral("wielkość pliku:"), QStringLiteral("lblWielkosc")), row, 0);
+    grid->addWidget(label(QStringLiteral("wielkość pliku:"), QStringLiteral("lblWielkosc")), row, 0);
     grid->addWidget(lblWlkPl, row++, 1, 1, 2);
     grid->addWidget(separatorLine(), row++, 0, 1, 3);
 
@@ -194,23 +189,23 @@ QWidget *frmjedn::createScanTab()
     units->addButton(optMm);
     auto *unitRow = new QHBoxLayout;
     unitRow->addWidget(optMb);
-    unitRow->addLayout(withExponent(optMm, caption(QStringLiteral("2"), QStringLiteral("lblKwadrat"))));
+    unitRow->addLayout(withExponent(optMm, label(QStringLiteral("2"), QStringLiteral("lblKwadrat"))));
     unitRow->addStretch();
-    grid->addWidget(caption(QStringLiteral("&cena za"), QStringLiteral("lblCenaZa"), optMb), row, 0);
+    grid->addWidget(buddyLabel(QStringLiteral("&cena za"), QStringLiteral("lblCenaZa"), optMb), row, 0);
     grid->addLayout(unitRow, row++, 1, 1, 2);
 
     // The design price stays until the settings replace it; written in the user's number format
     // so that it is read back as a price under any locale.
-    txtCena = entryField(QStringLiteral("txtCena"),
-                         formatPattern(*Settings::defaults().cenaSkanu, u"0.00", m_workspace.numbers()));
+    txtCena = measureField(QStringLiteral("txtCena"),
+                           formatPattern(*Settings::defaults().cenaSkanu, u"0.00", m_workspace.numbers()));
     grid->addWidget(txtCena, row, 1);
-    grid->addWidget(caption(QStringLiteral("zł"), QStringLiteral("lblJednCena")), row++, 2);
+    grid->addWidget(label(QStringLiteral("zł"), QStringLiteral("lblJednCena")), row++, 2);
 
     chkvat = named(new QCheckBox(QStringLiteral("+ 22% &VAT")), QStringLiteral("chkvat"));
     grid->addWidget(chkvat, row++, 1, 1, 2);
 
     lblCena = resultLabel(QStringLiteral("lblCena"), 1.0);
-    grid->addWidget(caption(QStringLiteral("cena za skan:"), QStringLiteral("lblCenaSkan")), row, 0);
+    grid->addWidget(label(QStringLiteral("cena za skan:"), QStringLiteral("lblCenaSkan")), row, 0);
     grid->addWidget(lblCena, row++, 1, 1, 2);
     grid->setRowStretch(row, 1);
     return page;

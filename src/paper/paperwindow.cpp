@@ -22,31 +22,19 @@ namespace tiskal {
 
 namespace {
 
+// "Bład" without its accents is the program's established failure text, kept as users know it.
 const QString loadFailurePrefix = QStringLiteral("Bład lpap ");
 const QString loadFailureTitle = QStringLiteral("Oj");
 
-// A field for `chars` typed characters; a longer text written by a computation is shown whole.
-QLineEdit *entryField(const QString &name, int chars, Qt::Alignment alignment = Qt::AlignLeft)
+// A field for `chars` typed characters, as wide as they need; a longer text written by a
+// computation is shown whole.
+QLineEdit *quantityField(const QString &name, int chars, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    auto *field = named(new QLineEdit, name);
-    limitTyping(field, chars);
-    selectAllOnFocus(field);
+    QLineEdit *field = entryField(name, chars);
     field->setAlignment(alignment | Qt::AlignVCenter);
     const QFontMetrics metrics(field->font());
     field->setFixedWidth(metrics.horizontalAdvance(QString(chars + 2, u'0')) + 10);
     return field;
-}
-
-// A unit such as "g/m²" with its exponent as a real superscript. Qt clips a superscript that
-// rises above the first line of a label's text; a table cell padded at the top leaves it room.
-QLabel *unitLabel(const QString &unit, const QString &exponent, const QString &after = QString())
-{
-    auto *label = new QLabel(
-        QStringLiteral(
-            "<table cellspacing=\"0\"><tr><td style=\"padding-top:2px\">%1<sup>%2</sup>%3</td></tr></table>")
-            .arg(unit.toHtmlEscaped(), exponent, after.toHtmlEscaped()));
-    label->setTextFormat(Qt::RichText);
-    return label;
 }
 
 std::optional<PriceUnit> priceUnitAt(int index)
@@ -114,14 +102,14 @@ QGroupBox *frmpapiery::createFormatFrame()
     lblformA[m_quantities.selected().index]->setChecked(true);
 
     lblformW = named(new QRadioButton(QStringLiteral("własny format papieru:")), "lblformW");
-    txtwłsz = entryField("txtwłsz", 4, Qt::AlignRight);
+    txtwłsz = quantityField("txtwłsz", 4, Qt::AlignRight);
     txtwłsz->setText(m_quantities.text(PaperField::włsz));
-    txtwłws = entryField("txtwłws", 4, Qt::AlignRight);
+    txtwłws = quantityField("txtwłws", 4, Qt::AlignRight);
     txtwłws->setText(m_quantities.text(PaperField::włws));
     auto *custom = new QHBoxLayout;
     custom->addWidget(lblformW);
     custom->addWidget(txtwłsz);
-    custom->addWidget(new QLabel(QStringLiteral("×")));
+    custom->addWidget(label(QStringLiteral("×")));
     custom->addWidget(txtwłws);
     custom->addStretch();
     grid->addLayout(custom, seriesRows, 0, 1, 2);
@@ -142,11 +130,12 @@ QGroupBox *frmpapiery::createFormatFrame()
 QWidget *frmpapiery::createOptionFrames()
 {
     // Both frames have the same rows, so their options line up across the two columns.
-    auto frame = [](const QString &caption, const QString &label, QRadioButton *first, QRadioButton *second) {
+    auto frame = [](const QString &caption, const QString &heading, QRadioButton *first,
+                    QRadioButton *second) {
         auto *box = new QGroupBox(caption);
         auto *rows = new QVBoxLayout(box);
         rows->setSpacing(2);
-        rows->addWidget(new QLabel(label));
+        rows->addWidget(label(heading));
         rows->addWidget(first);
         rows->addWidget(second);
         first->setChecked(true);
@@ -170,15 +159,15 @@ QWidget *frmpapiery::createOptionFrames()
 
 QLayout *frmpapiery::createQuantityFields()
 {
-    txtgram = entryField("txtgram", 4, Qt::AlignRight);
-    txtilość = entryField("txtilość", 8, Qt::AlignRight);
-    txtmasa = entryField("txtmasa", 8, Qt::AlignRight);
-    txtgrub = entryField("txtgrub", 8);
-    txtgęst = entryField("txtgęst", 8);
-    txtwolum = entryField("txtwolum", 8);
-    txtilkart = entryField("txtilkart", 8);
-    txtgrubwkł = entryField("txtgrubwkł", 8);
-    txtcena = entryField("txtcena", 8);
+    txtgram = quantityField("txtgram", 4, Qt::AlignRight);
+    txtilość = quantityField("txtilość", 8, Qt::AlignRight);
+    txtmasa = quantityField("txtmasa", 8, Qt::AlignRight);
+    txtgrub = quantityField("txtgrub", 8);
+    txtgęst = quantityField("txtgęst", 8);
+    txtwolum = quantityField("txtwolum", 8);
+    txtilkart = quantityField("txtilkart", 8);
+    txtgrubwkł = quantityField("txtgrubwkł", 8);
+    txtcena = quantityField("txtcena", 8);
     // All quantity fields share one width, the grammage's shorter limit notwithstanding.
     txtgram->setFixedWidth(txtilość->maximumWidth());
 
@@ -186,27 +175,26 @@ QLayout *frmpapiery::createQuantityFields()
     grid->setVerticalSpacing(4);
     int row = 0;
     const auto addRow = [&](const QString &caption, QWidget *field, QLabel *unit) {
-        auto *label = new QLabel(caption);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setBuddy(field);
-        grid->addWidget(label, row, 0);
+        QLabel *fieldCaption = buddyLabel(caption, QString(), field);
+        fieldCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(fieldCaption, row, 0);
         grid->addWidget(field, row, 1);
         if (unit)
             grid->addWidget(unit, row, 2);
         ++row;
     };
     addRow(QStringLiteral("gr&amatura:"), txtgram, unitLabel(QStringLiteral("g/m"), QStringLiteral("2")));
-    addRow(QStringLiteral("&ilość:"), txtilość, new QLabel(QStringLiteral("ark.")));
-    addRow(QStringLiteral("&masa:"), txtmasa, new QLabel(QStringLiteral("kg")));
+    addRow(QStringLiteral("&ilość:"), txtilość, label(QStringLiteral("ark.")));
+    addRow(QStringLiteral("&masa:"), txtmasa, label(QStringLiteral("kg")));
 
-    lblcena = named(new QLabel(noValue), "lblcena");
+    lblcena = label(noValue, "lblcena");
     QFont bold = lblcena->font();
     bold.setBold(true);
     lblcena->setFont(bold);
     lblcena->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(new QLabel(QStringLiteral("cena za papier:")), row, 0, Qt::AlignRight);
+    grid->addWidget(label(QStringLiteral("cena za papier:")), row, 0, Qt::AlignRight);
     grid->addWidget(lblcena, row, 1);
-    grid->addWidget(new QLabel(QStringLiteral("zł")), row, 2);
+    grid->addWidget(label(QStringLiteral("zł")), row, 2);
     ++row;
 
     Combo1 = named(new QComboBox, "Combo1");
@@ -214,14 +202,13 @@ QLayout *frmpapiery::createQuantityFields()
     // Load selects the first entry, which prices the lot.
     Combo1->setCurrentIndex(-1);
     auto *unitLine = new QHBoxLayout;
-    auto *cenaLabel = new QLabel(QStringLiteral("&cena"));
-    cenaLabel->setBuddy(Combo1);
+    QLabel *cenaLabel = buddyLabel(QStringLiteral("&cena"), QString(), Combo1);
     unitLine->addStretch();
     unitLine->addWidget(cenaLabel);
     unitLine->addWidget(Combo1);
     grid->addLayout(unitLine, row, 0);
     grid->addWidget(txtcena, row, 1);
-    grid->addWidget(new QLabel(QStringLiteral("zł")), row, 2);
+    grid->addWidget(label(QStringLiteral("zł")), row, 2);
     ++row;
 
     Check2 = named(new QCheckBox(QStringLiteral("+ 22% &VAT")), "Check2");
@@ -230,12 +217,12 @@ QLayout *frmpapiery::createQuantityFields()
     ++row;
     grid->setRowMinimumHeight(row++, 8);
 
-    addRow(QStringLiteral("gru&bość:"), txtgrub, new QLabel(QStringLiteral("mm")));
+    addRow(QStringLiteral("gru&bość:"), txtgrub, label(QStringLiteral("mm")));
     addRow(QStringLiteral("gę&stość poz.:"), txtgęst, unitLabel(QStringLiteral("g/cm"), QStringLiteral("3")));
     addRow(QStringLiteral("&wolumen:"), txtwolum,
            unitLabel(QStringLiteral("cm"), QStringLiteral("3"), QStringLiteral("/g")));
     addRow(QStringLiteral("ilość &kartek:"), txtilkart, nullptr);
-    addRow(QStringLiteral("grubość wk&ładu:"), txtgrubwkł, new QLabel(QStringLiteral("mm")));
+    addRow(QStringLiteral("grubość wk&ładu:"), txtgrubwkł, label(QStringLiteral("mm")));
     grid->setRowStretch(row, 1);
     return grid;
 }

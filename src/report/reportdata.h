@@ -47,7 +47,7 @@ struct ToneReportData
     bool includeInk = false;     // chkdołącz, "dołączaj parametry farb"
 
     // The tone settings that are not at their defaults; with the defaults these are empty and
-    // the report is what it always was.
+    // the report holds nothing of them.
     std::optional<std::array<QString, 4>> paper;    // txtCPin ... txtKPin, with paper white
     QString yuleN;                                  // n as plain number text, with Yule-Nielsen
     std::optional<ToneAssessmentReport> assessment; // with comparison

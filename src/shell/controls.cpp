@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QPalette>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStringListModel>
 #include <QStyle>
@@ -74,6 +75,37 @@ private:
 
 } // namespace
 
+QLabel *label(const QString &caption, const QString &name, const QColor &colour)
+{
+    auto *label = named(new QLabel(caption), name);
+    if (colour.isValid())
+        setTextColour(label, colour);
+    return label;
+}
+
+QLabel *buddyLabel(const QString &caption, const QString &name, QWidget *buddy)
+{
+    QLabel *result = label(caption, name);
+    result->setBuddy(buddy);
+    return result;
+}
+
+QPushButton *button(const QString &caption, const QString &name)
+{
+    auto *button = named(new QPushButton(caption), name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit *entryField(const QString &name, int maxChars, const QString &text)
+{
+    auto *field = named(new QLineEdit(text), name);
+    if (maxChars > 0)
+        limitTyping(field, maxChars);
+    selectAllOnFocus(field);
+    return field;
+}
+
 void selectAllOnFocus(QLineEdit *field)
 {
     field->installEventFilter(new SelectAllFilter(field));
@@ -112,11 +144,29 @@ void wypelnijListe(QComboBox *list, const QString &listText)
         view->setUniformItemSizes(true);
 }
 
-QLayout *withExponent(QRadioButton *option, QLabel *exponent)
+QLabel *unitLabel(const QString &unit, const QString &exponent, const QString &after)
+{
+    // The toolkit clips a superscript that rises above the first line of a label's text; a
+    // table cell padded at the top leaves it room.
+    auto *label = new QLabel(
+        QStringLiteral(
+            "<table cellspacing=\"0\"><tr><td style=\"padding-top:2px\">%1<sup>%2</sup>%3</td></tr></table>")
+            .arg(unit.toHtmlEscaped(), exponent.toHtmlEscaped(), after.toHtmlEscaped()));
+    label->setTextFormat(Qt::RichText);
+    return label;
+}
+
+void setExponentType(QLabel *exponent)
 {
     QFont small = exponent->font();
     small.setPointSizeF(small.pointSizeF() * 0.75);
     exponent->setFont(small);
+}
+
+QLayout *withExponent(QRadioButton *option, QLabel *exponent)
+{
+    setExponentType(exponent);
+    // At the top of the option's line, which is as high as the caption.
     exponent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The option's size leaves some room after its caption; the exponent stands in it, one

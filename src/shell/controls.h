@@ -1,6 +1,9 @@
 #pragma once
-// Behaviours that the calculator windows give their controls, kept in one place so that
-// every window behaves alike.
+// The small controls and behaviours that the calculator windows share, kept in one place so
+// that every window builds and behaves alike: named labels, buttons and entry fields, typing
+// limits, select-all on focus, units with exponents, colours and window flags.
+
+#include "shell/twips.h"
 
 #include <QColor>
 #include <QString>
@@ -10,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -23,11 +27,18 @@ T *named(T *control, const QString &name)
     return control;
 }
 
-/// Window coordinates are given in twips; the screen shows 15 twips per logical pixel.
-constexpr int twips(int value)
-{
-    return (value + 7) / 15;
-}
+/// A label with its caption and name; a valid `colour` is the colour of its text.
+QLabel *label(const QString &caption, const QString &name = QString(), const QColor &colour = QColor());
+
+/// A label whose access key ("&mm:") moves the focus to `buddy`.
+QLabel *buddyLabel(const QString &caption, const QString &name, QWidget *buddy);
+
+/// A push button that is never a dialog's default button, so Enter in a field does not press it.
+QPushButton *button(const QString &caption, const QString &name);
+
+/// An entry field holding `text`: the user types at most `maxChars` characters (any number
+/// with 0; see limitTyping()), and the whole text is selected when it gets the focus.
+QLineEdit *entryField(const QString &name, int maxChars, const QString &text = QString());
 
 /// When the field gets the keyboard focus, by mouse or keyboard, its whole text is selected,
 /// so that typing replaces the old value.
@@ -44,14 +55,23 @@ void limitTyping(QLineEdit *field, int maxChars);
 /// limit, rather than measuring every entry.
 void wypelnijListe(QComboBox *list, const QString &listText);
 
-/// An option whose caption ends in a unit with an exponent ("1cm" and the "2" of cm²): the
-/// exponent stands raised, in smaller type, right after the caption. Lay out the result.
+/// A unit with a raised exponent as one label, the exponent a real superscript: "g/m" and "2"
+/// read g/m², "cm", "3" and "/g" read cm³/g.
+QLabel *unitLabel(const QString &unit, const QString &exponent, const QString &after = QString());
+
+/// Sets a label that is an exponent of its own (a "2" of cm² that the program names as a
+/// control) in the smaller type of an exponent; where it stands is up to its window.
+void setExponentType(QLabel *exponent);
+
+/// An option whose caption ends in a unit with an exponent ("1cm" and the "2" of cm²): an
+/// option's caption cannot hold a superscript, so the exponent is a label of its own, in the
+/// type of setExponentType(), standing raised right after the caption. Lay out the result.
 QLayout *withExponent(QRadioButton *option, QLabel *exponent);
 
 /// A calculator window: a fixed single border, a minimise but no maximise button.
 void setFixedWindowFlags(QWidget *window);
 
-/// Brings a window to the front: shown, no longer minimised, raised and active.
+/// Brings a window to the front: shown, restored if minimised, raised and active.
 void showInFront(QWidget *window);
 
 /// Sets the colour a label, option button or check box draws its caption in.

@@ -1,14 +1,21 @@
 #include "shell/listfield.h"
 
+#include "shell/listfieldaccessible.h"
+
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QFontMetricsF>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleHints>
@@ -21,18 +28,10 @@ namespace tiskal {
 
 namespace {
 
+// A combining mark belongs to the word of the letter it marks.
 bool isWordCharacter(QChar c)
 {
-    return c.isLetterOrNumber() || c == u'_';
-}
-
-// Line breaks of pasted or dropped text as the field keeps them: LF alone.
-QString withLineFeeds(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    return text;
+    return c.isLetterOrNumber() || c.isMark() || c == u'_';
 }
 
 // The shortcut shown after a context menu entry, as the toolkit's own text fields show it.
@@ -47,18 +46,39 @@ QString shortcutText(QKeySequence::StandardKey key)
 
 struct ListField::Segment
 {
-    qsizetype start = 0; // text position of the first character laid out
-    qsizetype end = 0;   // text position after the last one
+    qsizetype start = 0;      // text position of the first character laid out
+    qsizetype end = 0;        // text position after the last one
+    qsizetype preeditAt = -1; // text position where the pre-edit text is shown, if here
+    qsizetype preeditLength = 0;
     std::unique_ptr<QTextLayout> layout;
 
-    qreal xOf(qsizetype position) const { return layout->lineAt(0).cursorToX(int(position - start)); }
+    /// The layout's position of a text position; past the pre-edit text, it counts it.
+    int toLayout(qsizetype position) const
+    {
+        return int(position - start + (preeditAt >= 0 && position > preeditAt ? preeditLength : 0));
+    }
+    /// The text position of a layout position; one within the pre-edit text is where it is shown.
+    qsizetype fromLayout(int index) const
+    {
+        if (preeditAt < 0 || start + index <= preeditAt)
+            return start + index;
+        return std::max(preeditAt, start + index - preeditLength);
+    }
+    qreal xOf(qsizetype position, int preeditOffset = 0) const
+    {
+        return layout->lineAt(0).cursorToX(toLayout(position) + preeditOffset);
+    }
 };
 
 ListField::ListField(QWidget *parent)
     : QAbstractScrollArea(parent)
 {
+    [[maybe_unused]] static const bool accessible =
+        (QAccessible::installFactory(&ListFieldAccessible::create), true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
@@ -67,6 +87,11 @@ ListField::ListField(QWidget *parent)
 
 void ListField::setPlainText(const QString &text)
 {
+    if (!m_preedit.isEmpty()) {
+        m_preedit.clear();
+        QGuiApplication::inputMethod()->reset();
+    }
+    const QString old = QAccessible::isActive() ? m_text.text() : QString();
     m_text = LineText(text);
     m_cursor = m_anchor = 0;
     m_wantedColumn = -1;
@@ -74,6 +99,11 @@ void ListField::setPlainText(const QString &text)
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, old, text);
+        QAccessible::updateAccessibility(&event);
+    }
+    cursorMoved();
 }
 
 void ListField::setCursorPosition(qsizetype position, bool select)
@@ -85,6 +115,7 @@ void ListField::setCursorPosition(qsizetype position, bool select)
     ensureCursorVisible();
     showCursor();
     viewport()->update();
+    cursorMoved();
 }
 
 QString ListField::selectedText() const
@@ -94,7 +125,7 @@ QString ListField::selectedText() const
 
 void ListField::insertText(const QString &text)
 {
-    replaceSelection(withLineFeeds(text), false);
+    replaceSelection(LineText::withLineFeeds(text), false);
 }
 
 void ListField::selectAll()
@@ -138,6 +169,7 @@ void ListField::afterUndoOrRedo(const std::optional<LineText::Span> &span)
 {
     if (!span)
         return;
+    announceEdit();
     m_cursor = m_anchor = span->position + span->length;
     afterChange();
 }
@@ -145,9 +177,25 @@ void ListField::afterUndoOrRedo(const std::optional<LineText::Span> &span)
 void ListField::replaceSelection(const QString &text, bool typing)
 {
     const qsizetype from = selectionStart();
-    m_text.replace(from, selectionEnd() - from, text, typing);
+    replaceRange(from, selectionEnd(), text, typing);
     m_cursor = m_anchor = from + text.size();
     afterChange();
+}
+
+void ListField::replaceRange(qsizetype from, qsizetype to, const QString &text, bool typing)
+{
+    if (from == to && text.isEmpty())
+        return;
+    m_text.replace(from, to - from, text, typing);
+    const qsizetype shift = text.size() - (to - from);
+    const auto follow = [&](qsizetype position) {
+        if (position <= from)
+            return position;
+        return position >= to ? position + shift : from + text.size();
+    };
+    m_cursor = follow(m_cursor);
+    m_anchor = follow(m_anchor);
+    announceEdit();
 }
 
 void ListField::removeSelectionOr(qsizetype from, qsizetype to)
@@ -166,6 +214,48 @@ void ListField::afterChange()
     ensureCursorVisible();
     showCursor();
     viewport()->update();
+    cursorMoved();
+}
+
+void ListField::cursorMoved()
+{
+    updateMicroFocus();
+    const qsizetype oldStart = std::min(m_announcedCursor, m_announcedAnchor);
+    const qsizetype oldEnd = std::max(m_announcedCursor, m_announcedAnchor);
+    const bool cursorChanged = m_cursor != m_announcedCursor;
+    const bool selectionChanged =
+        (oldStart != oldEnd || hasSelection()) && (oldStart != selectionStart() || oldEnd != selectionEnd());
+    m_announcedCursor = m_cursor;
+    m_announcedAnchor = m_anchor;
+    if (!QAccessible::isActive())
+        return;
+    if (cursorChanged) {
+        QAccessibleTextCursorEvent event(this, int(m_cursor));
+        QAccessible::updateAccessibility(&event);
+    }
+    if (selectionChanged) {
+        QAccessibleTextSelectionEvent event(this, int(selectionStart()), int(selectionEnd()));
+        event.setCursorPosition(int(m_cursor));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ListField::announceEdit()
+{
+    if (!QAccessible::isActive())
+        return;
+    const LineText::Edit &edit = m_text.lastEdit();
+    const int position = int(edit.position);
+    if (edit.removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(this, position, edit.inserted);
+        QAccessible::updateAccessibility(&event);
+    } else if (edit.inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, position, edit.removed);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(this, position, edit.removed, edit.inserted);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ListField::moveVertically(qsizetype lines, bool select)
@@ -177,26 +267,15 @@ void ListField::moveVertically(qsizetype lines, bool select)
     if (target >= m_text.lineCount()) {
         position = m_text.size();
     } else if (target >= 0) {
-        position = m_text.lineStart(target) + std::min(column, m_text.lineLength(target));
-        // Never between the two halves of a character outside the basic plane.
-        if (position > 0 && position < m_text.size() && m_text.text().at(position).isLowSurrogate())
-            --position;
+        // Never within a character.
+        position =
+            m_text.characterStart(m_text.lineStart(target) + std::min(column, m_text.lineLength(target)));
     }
     setCursorPosition(position, select);
     m_wantedColumn = column;
 }
 
-qsizetype ListField::nextCharacter(qsizetype position) const
-{
-    const QString &text = m_text.text();
-    if (position >= text.size())
-        return text.size();
-    const bool pair = text.at(position).isHighSurrogate() && position + 1 < text.size() &&
-                      text.at(position + 1).isLowSurrogate();
-    return position + (pair ? 2 : 1);
-}
-
-qsizetype ListField::previousCharacter(qsizetype position) const
+qsizetype ListField::previousCodePoint(qsizetype position) const
 {
     const QString &text = m_text.text();
     if (position <= 0)
@@ -256,17 +335,25 @@ ListField::Segment ListField::segment(qsizetype line) const
     const QString &text = m_text.text();
     const qsizetype lineStart = m_text.lineStart(line);
     const qsizetype lineEnd = lineStart + m_text.lineLength(line);
-    qsizetype start = std::min(lineStart + firstColumn(), lineEnd);
-    if (start > lineStart && start < lineEnd && text.at(start).isLowSurrogate())
-        --start;
+    // Whole characters only, so that the layout shapes each as it is.
+    const qsizetype start = m_text.characterStart(std::min(lineStart + firstColumn(), lineEnd));
     qsizetype end = std::min(lineEnd, start + columnsInView());
-    if (end < lineEnd && text.at(end).isLowSurrogate())
-        ++end;
+    if (end < lineEnd && m_text.characterStart(end) < end)
+        end = m_text.nextCharacter(end);
 
-    Segment part{start, end, std::make_unique<QTextLayout>(text.mid(start, end - start), font())};
+    Segment part{start, end, -1, 0, std::make_unique<QTextLayout>(text.mid(start, end - start), font())};
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     part.layout->setTextOption(option);
+    if (!m_preedit.isEmpty() && m_cursor >= start && m_cursor <= end) {
+        part.preeditAt = m_cursor;
+        part.preeditLength = m_preedit.size();
+        part.layout->setPreeditArea(int(m_cursor - start), m_preedit);
+        QList<QTextLayout::FormatRange> formats = m_preeditFormats;
+        for (QTextLayout::FormatRange &range : formats)
+            range.start += int(m_cursor - start);
+        part.layout->setFormats(formats);
+    }
     part.layout->beginLayout();
     part.layout->createLine();
     part.layout->endLayout();
@@ -282,26 +369,33 @@ qsizetype ListField::positionAt(const QPoint &point) const
     const Segment part = segment(line);
     const int right = viewport()->width() - margin();
     const int x = std::clamp(point.x() - margin(), 0, std::max(0, right - margin()));
-    const qsizetype position = part.start + part.layout->lineAt(0).xToCursor(x);
+    const qsizetype position = part.fromLayout(part.layout->lineAt(0).xToCursor(x));
     // Beyond either edge, the selection reaches one character further, which scrolls it on.
     if (point.x() < margin())
-        return std::max(lineStart, previousCharacter(position));
+        return std::max(lineStart, m_text.previousCharacter(position));
     if (point.x() > right)
-        return std::min(lineEnd, nextCharacter(position));
+        return std::min(lineEnd, m_text.nextCharacter(position));
     return position;
+}
+
+QRect ListField::rectAt(qsizetype position, qsizetype end, int preeditOffset) const
+{
+    const qsizetype line = m_text.lineOf(position);
+    if (line < firstLine() || line > firstLine() + fullLines())
+        return QRect();
+    const Segment part = segment(line);
+    if (position < part.start || position > part.end)
+        return QRect();
+    const int x = margin() + int(part.xOf(position, preeditOffset));
+    const int top = margin() + int(line - firstLine()) * lineHeight();
+    const int width = end > position ? std::max(1, margin() + int(part.xOf(std::min(end, part.end))) - x)
+                                     : style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    return QRect(x, top, width, lineHeight());
 }
 
 QRect ListField::cursorRect() const
 {
-    const qsizetype line = m_text.lineOf(m_cursor);
-    if (line < firstLine() || line > firstLine() + fullLines())
-        return QRect();
-    const Segment part = segment(line);
-    if (m_cursor < part.start || m_cursor > part.end)
-        return QRect();
-    const int x = margin() + int(part.xOf(m_cursor));
-    const int top = margin() + int(line - firstLine()) * lineHeight();
-    return QRect(x, top, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this), lineHeight());
+    return rectAt(m_cursor, m_cursor, m_preedit.isEmpty() ? 0 : m_preeditCursor);
 }
 
 void ListField::updateScrollBars()
@@ -339,17 +433,17 @@ qsizetype ListField::fittingBefore(QStringView line, qsizetype end) const
     return end - start;
 }
 
-void ListField::ensureCursorVisible()
+void ListField::ensureVisible(qsizetype position)
 {
-    const qsizetype line = m_text.lineOf(m_cursor);
+    const qsizetype line = m_text.lineOf(position);
     if (line < firstLine())
         verticalScrollBar()->setValue(int(line));
     else if (line >= firstLine() + fullLines())
         verticalScrollBar()->setValue(int(line - fullLines() + 1));
 
-    // Sideways, the cursor's column comes into view at the left edge when it lies before the
+    // Sideways, the position's column comes into view at the left edge when it lies before the
     // first column shown, and at the right edge when it lies beyond the last.
-    const qsizetype column = m_cursor - m_text.lineStart(line);
+    const qsizetype column = position - m_text.lineStart(line);
     const qsizetype first =
         column < firstColumn()
             ? column
@@ -394,16 +488,21 @@ void ListField::paintEvent(QPaintEvent *)
         const qsizetype to = std::min(selectionEnd(), part.end);
         if (from < to) {
             QTextLayout::FormatRange range;
-            range.start = int(from - part.start);
-            range.length = int(to - from);
+            range.start = part.toLayout(from);
+            range.length = part.toLayout(to) - range.start;
             range.format.setBackground(palette().brush(selectionGroup, QPalette::Highlight));
             range.format.setForeground(palette().brush(selectionGroup, QPalette::HighlightedText));
             selection.append(range);
         }
         part.layout->draw(&painter, QPointF(margin(), top), selection);
     }
-    if (m_cursorOn && hasFocus()) {
+    if (m_cursorOn && hasFocus() && (m_preedit.isEmpty() || m_preeditCursorShown)) {
         const QRect cursor = cursorRect();
+        if (cursor.isValid())
+            painter.fillRect(cursor, palette().color(QPalette::Text));
+    }
+    if (m_dropPosition >= 0) {
+        const QRect cursor = rectAt(m_dropPosition, m_dropPosition);
         if (cursor.isValid())
             painter.fillRect(cursor, palette().color(QPalette::Text));
     }
@@ -439,11 +538,13 @@ bool ListField::handleKey(QKeyEvent *event, bool justAsking)
     };
     const std::pair<QKeySequence::StandardKey, std::function<void()>> actions[] = {
         {QKeySequence::MoveToNextChar,
-         moveTo(false, [this] { return hasSelection() ? selectionEnd() : nextCharacter(m_cursor); })},
+         moveTo(false, [this] { return hasSelection() ? selectionEnd() : m_text.nextCharacter(m_cursor); })},
         {QKeySequence::MoveToPreviousChar,
-         moveTo(false, [this] { return hasSelection() ? selectionStart() : previousCharacter(m_cursor); })},
-        {QKeySequence::SelectNextChar, moveTo(true, [this] { return nextCharacter(m_cursor); })},
-        {QKeySequence::SelectPreviousChar, moveTo(true, [this] { return previousCharacter(m_cursor); })},
+         moveTo(false,
+                [this] { return hasSelection() ? selectionStart() : m_text.previousCharacter(m_cursor); })},
+        {QKeySequence::SelectNextChar, moveTo(true, [this] { return m_text.nextCharacter(m_cursor); })},
+        {QKeySequence::SelectPreviousChar,
+         moveTo(true, [this] { return m_text.previousCharacter(m_cursor); })},
         {QKeySequence::MoveToNextWord, moveTo(false, [this] { return nextWord(m_cursor); })},
         {QKeySequence::MoveToPreviousWord, moveTo(false, [this] { return previousWord(m_cursor); })},
         {QKeySequence::SelectNextWord, moveTo(true, [this] { return nextWord(m_cursor); })},
@@ -474,7 +575,7 @@ bool ListField::handleKey(QKeyEvent *event, bool justAsking)
         {QKeySequence::Paste, [this] { paste(); }},
         {QKeySequence::Undo, [this] { undo(); }},
         {QKeySequence::Redo, [this] { redo(); }},
-        {QKeySequence::Delete, [this] { removeSelectionOr(m_cursor, nextCharacter(m_cursor)); }},
+        {QKeySequence::Delete, [this] { removeSelectionOr(m_cursor, m_text.nextCharacter(m_cursor)); }},
         {QKeySequence::DeleteStartOfWord, [this] { removeSelectionOr(previousWord(m_cursor), m_cursor); }},
         {QKeySequence::DeleteEndOfWord, [this] { removeSelectionOr(m_cursor, nextWord(m_cursor)); }},
         {QKeySequence::InsertParagraphSeparator, [this] { replaceSelection(QStringLiteral("\n"), false); }},
@@ -491,7 +592,7 @@ bool ListField::handleKey(QKeyEvent *event, bool justAsking)
     const Qt::KeyboardModifiers commands = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     if (event->key() == Qt::Key_Backspace && !(commands & Qt::ControlModifier)) {
         if (!justAsking)
-            removeSelectionOr(previousCharacter(m_cursor), m_cursor);
+            removeSelectionOr(previousCodePoint(m_cursor), m_cursor);
         return true;
     }
     // Text comes with no command modifier, or with both, which is how AltGr reaches some systems.
@@ -513,27 +614,106 @@ void ListField::keyPressEvent(QKeyEvent *event)
 
 void ListField::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
-        if (event->replacementLength() > 0 && !hasSelection()) {
-            m_anchor = std::clamp<qsizetype>(m_cursor + event->replacementStart(), 0, m_text.size());
-            m_cursor = std::clamp<qsizetype>(m_anchor + event->replacementLength(), 0, m_text.size());
-        }
-        replaceSelection(withLineFeeds(event->commitString()), true);
+    // As in the toolkit's text fields: any input takes the place of the selection, the
+    // replacement is counted from the cursor, and the committed text is typed.
+    const QString commit = LineText::withLineFeeds(event->commitString());
+    const bool input =
+        !commit.isEmpty() || event->replacementLength() > 0 || event->preeditString() != m_preedit;
+    if (input && hasSelection() && (event->replacementLength() > 0 || commit.isEmpty()))
+        replaceSelection(QString(), false);
+    if (event->replacementLength() > 0) {
+        const qsizetype from = std::clamp<qsizetype>(m_cursor + event->replacementStart(), 0, m_text.size());
+        m_anchor = from;
+        m_cursor = std::min(m_text.size(), from + event->replacementLength());
     }
+    if (!commit.isEmpty() || event->replacementLength() > 0)
+        replaceSelection(commit, !commit.isEmpty());
+
+    for (const QInputMethodEvent::Attribute &attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Selection) {
+            m_anchor = std::clamp<qsizetype>(attribute.start, 0, m_text.size());
+            m_cursor = std::clamp<qsizetype>(attribute.start + attribute.length, 0, m_text.size());
+        }
+    }
+
+    m_preedit = event->preeditString();
+    m_preeditCursor = int(m_preedit.size());
+    m_preeditCursorShown = true;
+    m_preeditFormats.clear();
+    for (const QInputMethodEvent::Attribute &attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor) {
+            m_preeditCursor = std::clamp(attribute.start, 0, int(m_preedit.size()));
+            m_preeditCursorShown = attribute.length != 0;
+        } else if (attribute.type == QInputMethodEvent::TextFormat) {
+            const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
+            if (format.isValid())
+                m_preeditFormats.append({attribute.start, attribute.length, format});
+        }
+    }
+    ensureCursorVisible();
+    showCursor();
+    viewport()->update();
+    cursorMoved();
     event->accept();
+}
+
+void ListField::commitPreedit()
+{
+    if (m_preedit.isEmpty())
+        return;
+    QGuiApplication::inputMethod()->commit();
+    if (m_preedit.isEmpty())
+        return;
+    m_preedit.clear();
+    m_preeditFormats.clear();
+    viewport()->update();
 }
 
 QVariant ListField::inputMethodQuery(Qt::InputMethodQuery query) const
 {
+    return inputMethodQuery(query, QVariant());
+}
+
+QVariant ListField::inputMethodQuery(Qt::InputMethodQuery query, const QVariant &argument) const
+{
+    // The text around the cursor is its line, or in a long line the characters nearest it,
+    // so that an input method never copies megabytes at every keystroke.
+    constexpr qsizetype around = 1000;
+    const qsizetype line = m_text.lineOf(m_cursor);
+    const qsizetype lineStart = m_text.lineStart(line);
+    const qsizetype lineEnd = lineStart + m_text.lineLength(line);
+    const qsizetype surroundingStart = m_text.characterStart(std::max(lineStart, m_cursor - around));
+    const qsizetype surroundingEnd = m_text.characterStart(std::min(lineEnd, m_cursor + around));
+    const qsizetype most = argument.isValid() ? std::max(0, argument.toInt()) : around;
     switch (query) {
     case Qt::ImEnabled:
         return true;
+    case Qt::ImReadOnly:
+        return false;
     case Qt::ImCursorRectangle:
         return cursorRect().translated(viewport()->pos());
+    case Qt::ImAnchorRectangle:
+        return rectAt(m_anchor, m_anchor).translated(viewport()->pos());
     case Qt::ImFont:
         return font();
     case Qt::ImHints:
         return int(Qt::ImhMultiLine);
+    case Qt::ImSurroundingText:
+        return m_text.text().mid(surroundingStart, surroundingEnd - surroundingStart);
+    case Qt::ImCursorPosition:
+        return int(m_cursor - surroundingStart);
+    case Qt::ImAnchorPosition:
+        return int(std::clamp(m_anchor, surroundingStart, surroundingEnd) - surroundingStart);
+    case Qt::ImAbsolutePosition:
+        return int(m_cursor);
+    case Qt::ImCurrentSelection:
+        return selectedText();
+    case Qt::ImTextBeforeCursor: {
+        const qsizetype from = std::max<qsizetype>(0, m_cursor - most);
+        return m_text.text().mid(from, m_cursor - from);
+    }
+    case Qt::ImTextAfterCursor:
+        return m_text.text().mid(m_cursor, most);
     default:
         return QAbstractScrollArea::inputMethodQuery(query);
     }
@@ -541,34 +721,92 @@ QVariant ListField::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void ListField::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
+    const bool pastesSelection =
+        event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection();
+    if (event->button() != Qt::LeftButton && !pastesSelection) {
         event->ignore();
         return;
     }
-    setCursorPosition(positionAt(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
+    commitPreedit();
+    if (pastesSelection)
+        return;
+    const QPoint point = event->position().toPoint();
+    const qsizetype position = positionAt(point);
+    // A press in the selection may start dragging it; the cursor goes there on release.
+    if (hasSelection() && !(event->modifiers() & Qt::ShiftModifier) && position > selectionStart() &&
+        position < selectionEnd()) {
+        m_mightDrag = true;
+        m_dragStart = point;
+        return;
+    }
+    setCursorPosition(position, event->modifiers() & Qt::ShiftModifier);
     m_selecting = true;
 }
 
 void ListField::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_selecting && (event->buttons() & Qt::LeftButton))
-        setCursorPosition(positionAt(event->position().toPoint()), true);
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint point = event->position().toPoint();
+    if (m_mightDrag) {
+        if ((point - m_dragStart).manhattanLength() >= QApplication::startDragDistance())
+            startDrag();
+        return;
+    }
+    if (m_selecting)
+        setCursorPosition(positionAt(point), true);
 }
 
 void ListField::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !m_selecting)
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        // As in the toolkit's text fields: the X11 selection goes where the button was let go.
+        const QString selection = clipboard->text(QClipboard::Selection);
+        setCursorPosition(positionAt(event->position().toPoint()));
+        if (!selection.isEmpty())
+            insertText(selection);
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_mightDrag) {
+        m_mightDrag = false;
+        setCursorPosition(positionAt(event->position().toPoint()));
+        return;
+    }
+    if (!m_selecting)
         return;
     m_selecting = false;
-    QClipboard *clipboard = QGuiApplication::clipboard();
     if (hasSelection() && clipboard->supportsSelection())
         clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
+void ListField::startDrag()
+{
+    m_mightDrag = false;
+    const qsizetype from = selectionStart();
+    const QString dragged = selectedText();
+    auto *data = new QMimeData;
+    data->setText(dragged);
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    const QPointer<ListField> self(this);
+    const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    // Moved elsewhere: the text goes from here, unless it was dropped here, which has moved it.
+    if (!self || action != Qt::MoveAction || drag->target() == viewport() || drag->target() == this)
+        return;
+    if (QStringView(m_text.text()).sliced(from).startsWith(dragged)) {
+        replaceRange(from, from + dragged.size(), QString(), false);
+        afterChange();
+    }
 }
 
 void ListField::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    m_mightDrag = false;
     // The word under the pointer, within its line; a character that is no word goes alone.
     const qsizetype position = positionAt(event->position().toPoint());
     const QString &text = m_text.text();
@@ -579,10 +817,71 @@ void ListField::mouseDoubleClickEvent(QMouseEvent *event)
     while (end < text.size() && isWordCharacter(text.at(end)))
         ++end;
     if (start == end && end < text.size() && text.at(end) != u'\n')
-        end = nextCharacter(end);
+        end = m_text.nextCharacter(end);
     m_anchor = start;
     setCursorPosition(end, true);
     m_selecting = true;
+}
+
+bool ListField::canTake(const QMimeData *data) const
+{
+    return data && data->hasText() && isEnabled();
+}
+
+void ListField::dragEnterEvent(QDragEnterEvent *event)
+{
+    dragMoveEvent(event);
+}
+
+void ListField::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!canTake(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    m_dropPosition = positionAt(event->position().toPoint());
+    viewport()->update();
+    event->acceptProposedAction();
+}
+
+void ListField::dragLeaveEvent(QDragLeaveEvent *)
+{
+    m_dropPosition = -1;
+    viewport()->update();
+}
+
+void ListField::dropEvent(QDropEvent *event)
+{
+    m_dropPosition = -1;
+    viewport()->update();
+    if (!canTake(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    commitPreedit();
+    const qsizetype position = positionAt(event->position().toPoint());
+    const QString text = LineText::withLineFeeds(event->mimeData()->text());
+    const bool ownMove = event->source() == this && event->dropAction() == Qt::MoveAction && hasSelection();
+    if (ownMove && position >= selectionStart() && position <= selectionEnd()) {
+        // Dropped onto itself: nothing moves.
+    } else if (ownMove) {
+        // The selection moves as one change: the span from the selection to the drop takes the
+        // same characters in their new order.
+        const qsizetype from = std::min(position, selectionStart());
+        const qsizetype to = std::max(position, selectionEnd());
+        const QString &all = m_text.text();
+        const QString moved = position < selectionStart()
+                                  ? selectedText() + all.mid(position, selectionStart() - position)
+                                  : all.mid(selectionEnd(), position - selectionEnd()) + selectedText();
+        const qsizetype cursor = position < selectionStart() ? position + selectedText().size() : position;
+        replaceRange(from, to, moved, false);
+        m_cursor = m_anchor = cursor;
+        afterChange();
+    } else {
+        m_cursor = m_anchor = position;
+        replaceSelection(text, false);
+    }
+    event->acceptProposedAction();
 }
 
 void ListField::contextMenuEvent(QContextMenuEvent *event)

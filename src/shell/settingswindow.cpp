@@ -50,11 +50,6 @@ QString editToListText(const ListField *field)
     return replaced(field->toPlainText(), u"\n", u"\r\n");
 }
 
-QLabel *label(const QString &caption, const QString &name)
-{
-    return named(new QLabel(caption), name);
-}
-
 } // namespace
 
 frmcfg::Creation frmcfg::create(Workspace &workspace)

@@ -15,16 +15,14 @@ constexpr int densityChars = 4;
 
 QLineEdit *densityField(const QString &name)
 {
-    auto *field = named(new QLineEdit, name);
+    QLineEdit *field = entryField(name, densityChars);
     field->setFixedWidth(twips(600));
-    limitTyping(field, densityChars);
-    selectAllOnFocus(field);
     return field;
 }
 
 QLabel *columnHeading(const QString &caption, const QString &name)
 {
-    auto *heading = named(new QLabel(caption), name);
+    QLabel *heading = label(caption, name);
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     return heading;
 }

@@ -16,11 +16,6 @@ const QColor navy(0, 0, 128);
 const QColor outOfTolerance(255, 0, 0);
 const QColor lineGrey(224, 224, 224);
 
-QLabel *label(const QString &caption, const QString &name)
-{
-    return named(new QLabel(caption), name);
-}
-
 QLabel *outputLabel(const QString &name)
 {
     QLabel *output = label(noValue, name);

@@ -3,8 +3,8 @@
 // five result labels, under headings that name the patches' nominal tone values. A change of a
 // density's text, typed or written by the program, reports the blocks that depend on it.
 // With paper white a fourth density column holds each colour's paper density; with comparison
-// the increases out of tolerance turn red and a row under black shows the CMY spread. Both are
-// hidden otherwise, so the grid looks as it always did.
+// the increases out of tolerance turn red and a row under black shows the CMY spread. Without
+// these settings both are hidden and the grid shows the three density columns alone.
 
 #include "report/reportdata.h"
 #include "tone/solidsexchange.h"

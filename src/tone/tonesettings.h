@@ -7,8 +7,8 @@
 // files, which they never touch. The dialog "±" turns its texts into ToneSettings through
 // readToneDialog() (which checks them in the order the user is told about them), the window
 // writes them with writeToneSettings() and reads them with readToneSettings() when it is created.
-// With the defaults (Murray-Davies, no paper white, no comparison) every result, label and report
-// is what it was before these settings existed.
+// The defaults (Murray-Davies, no paper white, no comparison) leave no trace in the results, the
+// labels or the report: tone values by Murray-Davies from absolute densities, nothing compared.
 
 #include "shell/numbers.h"
 #include "tone/tonevalues.h"

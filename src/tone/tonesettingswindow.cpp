@@ -22,9 +22,8 @@ const QString warningTitle = QStringLiteral("Uwaga");
 
 QLineEdit *targetField(const QString &name)
 {
-    auto *field = named(new QLineEdit, name);
+    QLineEdit *field = entryField(name, 0);
     field->setFixedWidth(twips(700));
-    selectAllOnFocus(field);
     return field;
 }
 
@@ -49,9 +48,7 @@ void frmcele::createControls(const std::array<QString, 2> &headings)
 {
     optMurray = named(new QRadioButton(QStringLiteral("Murray-Davies")), QStringLiteral("optMurray"));
     optYule = named(new QRadioButton(QStringLiteral("Yule-Nielsen, n =")), QStringLiteral("optYule"));
-    txtYuleN = named(new QLineEdit, QStringLiteral("txtYuleN"));
-    limitTyping(txtYuleN, yuleNChars);
-    selectAllOnFocus(txtYuleN);
+    txtYuleN = entryField(QStringLiteral("txtYuleN"), yuleNChars);
     txtYuleN->setFixedWidth(twips(600));
     auto *formula = named(new QGroupBox(QStringLiteral("&Wzór")), QStringLiteral("fraWzor"));
     auto *formulaRows = new QVBoxLayout(formula);
@@ -76,8 +73,8 @@ void frmcele::createControls(const std::array<QString, 2> &headings)
     txtRozrzut2 = targetField(QStringLiteral("txtRozrzut2"));
     auto *targets = new QGridLayout;
     for (int patch = 0; patch < 2; ++patch) {
-        auto *heading = named(new QLabel(headings[std::size_t(patch)]),
-                              patch == 0 ? QStringLiteral("lblPole1") : QStringLiteral("lblPole2"));
+        QLabel *heading = label(headings[std::size_t(patch)],
+                                patch == 0 ? QStringLiteral("lblPole1") : QStringLiteral("lblPole2"));
         heading->setAlignment(Qt::AlignCenter);
         targets->addWidget(heading, 0, patch + 1);
     }

@@ -9,8 +9,8 @@
 // The result holds the label texts of the blocks that ran; the window leaves the labels of
 // the other blocks as they are. A block that cannot be computed shows "-" in all its labels.
 // ToneOptions choose the formula and whether densities count from paper white; their defaults
-// (Murray-Davies, absolute densities) give the results the window always gave. The verdicts on
-// targets and the chart work on the increases as shown (toneassessment.h).
+// are Murray-Davies on absolute densities. The verdicts on targets and the chart work on the
+// increases as shown (toneassessment.h).
 
 #include "shell/numbers.h"
 
@@ -79,7 +79,7 @@ enum class ToneFormula { MurrayDavies, YuleNielsen };
 /// The Yule-Nielsen factor n the dialog proposes and a missing or bad value falls back to.
 inline constexpr double defaultYuleN = 1.7;
 
-/// How densities become tone values. The defaults are the program's original computation.
+/// How densities become tone values. The defaults: Murray-Davies on absolute densities.
 struct ToneOptions
 {
     ToneFormula formula = ToneFormula::MurrayDavies;

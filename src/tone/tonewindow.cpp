@@ -25,6 +25,7 @@ namespace {
 constexpr int opisChars = 45;
 constexpr int dataChars = 20;
 
+// "blad" without capital and accents is the program's established title, kept as users know it.
 const QString loadFailureTitle = QStringLiteral("blad");
 const QString loadFailurePrefix = QStringLiteral("Błąd lglow");
 
@@ -39,24 +40,13 @@ const QStringList builtInInks = {QStringLiteral("Coates"), QStringLiteral("Siegw
                                  QStringLiteral("Huber"), QStringLiteral("Hartmann"),
                                  QStringLiteral("SunChemical")};
 
-QLabel *label(const QString &caption, const QString &name)
-{
-    return named(new QLabel(caption), name);
-}
-
-QPushButton *button(const QString &caption, const QString &name)
-{
-    auto *button = named(new QPushButton(caption), name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 frmglowne::frmglowne(Workspace &workspace)
     : m_workspace(workspace)
 {
     setObjectName(QStringLiteral("frmglowne"));
+    // The leading blank belongs to the program's own title of this window.
     setWindowTitle(QStringLiteral(" Tiskal - Wartości tonalne"));
     setFixedWindowFlags(this);
 
@@ -83,9 +73,7 @@ frmglowne::~frmglowne()
 
 QLayout *frmglowne::createTopRows()
 {
-    txtopis = named(new QLineEdit, QStringLiteral("txtopis"));
-    limitTyping(txtopis, opisChars);
-    selectAllOnFocus(txtopis);
+    txtopis = entryField(QStringLiteral("txtopis"), opisChars);
     txtdata = named(new QLineEdit, QStringLiteral("txtdata"));
     limitTyping(txtdata, dataChars);
     txtdata->setFixedWidth(twips(1500));
@@ -100,20 +88,18 @@ QLayout *frmglowne::createTopRows()
     }
     cbomaszyna->addItems(builtInMachines);
     cbomaszyna->setCurrentIndex(-1);
+    // The control's own name as its text is deliberate: it marks the built-in entries, which
+    // show only while the settings have not been applied.
     cbomaszyna->setEditText(QStringLiteral("cbomaszyna"));
     cbofarba->addItems(builtInInks);
     cbofarba->setCurrentIndex(-1);
     cbofarba->setEditText(QString());
     cbofarba->setFixedWidth(twips(1500));
 
-    auto *lblOpis = label(QStringLiteral("&opis danych:"), QStringLiteral("lblOpis"));
-    auto *Label10 = label(QStringLiteral("d&ata:"), QStringLiteral("Label10"));
-    auto *Label15 = label(QStringLiteral("ma&szyna:"), QStringLiteral("Label15"));
-    auto *Label16 = label(QStringLiteral("&farba:"), QStringLiteral("Label16"));
-    lblOpis->setBuddy(txtopis);
-    Label10->setBuddy(txtdata);
-    Label15->setBuddy(cbomaszyna);
-    Label16->setBuddy(cbofarba);
+    auto *lblOpis = buddyLabel(QStringLiteral("&opis danych:"), QStringLiteral("lblOpis"), txtopis);
+    auto *Label10 = buddyLabel(QStringLiteral("d&ata:"), QStringLiteral("Label10"), txtdata);
+    auto *Label15 = buddyLabel(QStringLiteral("ma&szyna:"), QStringLiteral("Label15"), cbomaszyna);
+    auto *Label16 = buddyLabel(QStringLiteral("&farba:"), QStringLiteral("Label16"), cbofarba);
 
     auto *grid = new QGridLayout;
     grid->addWidget(lblOpis, 0, 0);

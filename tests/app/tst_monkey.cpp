@@ -226,8 +226,8 @@ void tst_Monkey::randomActionsLeaveTheProgramWhole()
     QVERIFY2(monkey.failure().isEmpty(), qPrintable(monkey.failure() + u'\n' + monkey.recentActions()));
     QCOMPARE(monkey.actionsDone(), actions);
 
-    // A long run reaches every calculator window; one that never showed up means the monkey
-    // no longer finds its way to it.
+    // A long run reaches every calculator window; one that never showed up is one the monkey
+    // cannot find its way to.
     if (actions >= 1000) {
         for (const char *name : {"frmglowne", "frmfarby", "frmformaty", "frmjedn", "frmpapiery", "frmInfo"})
             QVERIFY2(monkey.windowsSeen().contains(QString::fromLatin1(name)), name);

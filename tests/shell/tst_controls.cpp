@@ -2,13 +2,17 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 using namespace tiskal;
@@ -27,6 +31,11 @@ private Q_SLOTS:
     void listsAreRefilledFromAListText();
     void anOpenedListMeasuresOnlyOneEntry();
     void anExponentStandsRaisedRightAfterTheCaption();
+    void entryFieldsLimitTypingAndSelectOnFocus_data();
+    void entryFieldsLimitTypingAndSelectOnFocus();
+    void enterInADialogFieldPressesNoButton();
+    void aUnitLabelRaisesItsExponentAsASuperscript_data();
+    void aUnitLabelRaisesItsExponentAsASuperscript();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -177,6 +186,96 @@ void tst_Controls::anExponentStandsRaisedRightAfterTheCaption()
     QVERIFY(exponent->font().pointSizeF() < option->font().pointSizeF());
     // Raised: the exponent's text stands higher than the caption's.
     QVERIFY(exponent->y() + exponent->fontMetrics().ascent() < option->y() + contents.center().y());
+}
+
+void tst_Controls::entryFieldsLimitTypingAndSelectOnFocus_data()
+{
+    QTest::addColumn<int>("maxChars");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("four characters") << 4 << "1,23";
+    QTest::newRow("no limit") << 0 << "1,234567";
+}
+
+void tst_Controls::entryFieldsLimitTypingAndSelectOnFocus()
+{
+    QFETCH(int, maxChars);
+    QFETCH(QString, typed);
+
+    QLineEdit *field = entryField(QStringLiteral("txtpole"), maxChars, QStringLiteral("210"));
+    m_window->layout()->addWidget(field);
+    QCOMPARE(field->objectName(), QStringLiteral("txtpole"));
+    QCOMPARE(field->text(), QStringLiteral("210"));
+    field->setFocus();
+    QTRY_COMPARE(field->selectedText(), QStringLiteral("210"));
+    QTest::keyClicks(field, QStringLiteral("1,234567"));
+    QCOMPARE(field->text(), typed);
+}
+
+void tst_Controls::enterInADialogFieldPressesNoButton()
+{
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *field = new QLineEdit;
+    QPushButton *copy = button(QStringLiteral("&kopiuj"), QStringLiteral("cmdkopiuj"));
+    layout->addWidget(field);
+    layout->addWidget(copy);
+    int pressed = 0;
+    connect(copy, &QPushButton::clicked, &dialog, [&pressed] { ++pressed; });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // A plain button of a dialog becomes its default button when the dialog is shown, and
+    // again whenever it gets the focus.
+    copy->setFocus();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(pressed, 0);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(copy->objectName(), QStringLiteral("cmdkopiuj"));
+}
+
+void tst_Controls::aUnitLabelRaisesItsExponentAsASuperscript_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("exponent");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("grams per square metre") << "g/m"
+                                            << "2"
+                                            << ""
+                                            << "g/m2";
+    QTest::newRow("cubic centimetres per gram") << "cm"
+                                                << "3"
+                                                << "/g"
+                                                << "cm3/g";
+    QTest::newRow("text like markup is shown as written") << "<b>m"
+                                                          << "2"
+                                                          << ""
+                                                          << "<b>m2";
+}
+
+void tst_Controls::aUnitLabelRaisesItsExponentAsASuperscript()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, exponent);
+    QFETCH(QString, after);
+    QFETCH(QString, shown);
+
+    const std::unique_ptr<QLabel> shownUnit(unitLabel(unit, exponent, after));
+    QCOMPARE(shownUnit->textFormat(), Qt::RichText);
+    QTextDocument document;
+    document.setHtml(shownUnit->text());
+    // The table that gives the superscript room stands in blocks of its own around the text.
+    QCOMPARE(document.toPlainText().trimmed(), shown);
+    const int start = int(document.toPlainText().indexOf(shown));
+    // A cursor's format is that of the character before it: the exponent is raised, the last
+    // character of the unit is not.
+    QTextCursor cursor(&document);
+    cursor.setPosition(start + int(unit.size() + exponent.size()));
+    QCOMPARE(cursor.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    cursor.setPosition(start + int(unit.size()));
+    QCOMPARE(cursor.charFormat().verticalAlignment(), QTextCharFormat::AlignNormal);
 }
 
 QTEST_MAIN(tst_Controls)
