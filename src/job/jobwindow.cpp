@@ -34,29 +34,28 @@ const QString times = QStringLiteral("×");
 // The title of a failed save, as in the ink parameters window.
 const QString saveErrorTitle = QStringLiteral("Uwaga");
 
-QLineEdit *entryField(const QString &name, const QString &text = QString())
+// A number field, right-aligned like the results.
+QLineEdit *numberField(const QString &name, const QString &text = QString())
 {
-    auto *field = named(new QLineEdit(text), name);
+    QLineEdit *field = entryField(name, 0, text);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setFixedWidth(twips(1000));
-    selectAllOnFocus(field);
     return field;
 }
 
 QLabel *captionLabel(const QString &text, QWidget *buddy = nullptr)
 {
-    auto *label = new QLabel(text);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setBuddy(buddy);
-    return label;
+    QLabel *caption = buddyLabel(text, QString(), buddy);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return caption;
 }
 
 // "<=": takes a value from another window.
 QPushButton *takeButton(const QString &name)
 {
-    auto *button = named(new QPushButton(QStringLiteral("<=")), name);
-    button->setFixedWidth(twips(450));
-    return button;
+    QPushButton *take = button(QStringLiteral("<="), name);
+    take->setFixedWidth(twips(450));
+    return take;
 }
 
 // A tab page with its entries on the left and its results on the right, in the window's grey
@@ -78,7 +77,7 @@ QLayout *sizePair(QLineEdit *first, QLineEdit *second)
 {
     auto *pair = new QHBoxLayout;
     pair->addWidget(first);
-    pair->addWidget(new QLabel(times));
+    pair->addWidget(label(times));
     pair->addWidget(second);
     pair->addStretch();
     return pair;
@@ -122,35 +121,35 @@ frmzlecenie::frmzlecenie(Workspace &workspace, QWidget *parent)
     przelicz();
 }
 
-QLabel *frmzlecenie::addEntry(ReportedTab &tab, QGridLayout *grid, int row, const QString &caption,
+QLabel *frmzlecenie::addEntry(ReportedTab &tab, QGridLayout *grid, int row, const QString &captionText,
                               QWidget *field, std::function<QString()> value)
 {
-    QLabel *label = captionLabel(caption, field);
-    grid->addWidget(label, row, 0);
+    QLabel *caption = captionLabel(captionText, field);
+    grid->addWidget(caption, row, 0);
     if (!value) {
         auto *edit = qobject_cast<QLineEdit *>(field);
         value = [edit] { return edit->text(); };
     }
-    tab.entries.append({[label] { return label->text(); }, std::move(value),
+    tab.entries.append({[caption] { return caption->text(); }, std::move(value),
                         [this, field] { return field->isVisibleTo(this); }});
-    return label;
+    return caption;
 }
 
-QLabel *frmzlecenie::addResult(ReportedTab &tab, QGridLayout *grid, int row, const QString &caption,
+QLabel *frmzlecenie::addResult(ReportedTab &tab, QGridLayout *grid, int row, const QString &captionText,
                                const QString &name, const QString &unit)
 {
-    QLabel *label = captionLabel(caption);
-    auto *result = named(new QLabel, name);
+    QLabel *caption = captionLabel(captionText);
+    QLabel *result = label(QString(), name);
     result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     result->setMinimumWidth(twips(1700));
     QFont bold = result->font();
     bold.setBold(true);
     result->setFont(bold);
-    grid->addWidget(label, row, 0);
+    grid->addWidget(caption, row, 0);
     grid->addWidget(result, row, 1);
     if (!unit.isEmpty())
-        grid->addWidget(new QLabel(unit), row, 2);
-    tab.results.append({[label] { return label->text(); }, [result] { return result->text(); },
+        grid->addWidget(label(unit), row, 2);
+    tab.results.append({[caption] { return caption->text(); }, [result] { return result->text(); },
                         [this, result] { return result->isVisibleTo(this); }});
     return result;
 }
@@ -159,25 +158,25 @@ QWidget *frmzlecenie::createPaperTab()
 {
     ReportedTab &tab = m_reported[PaperTab];
     const NumberFormat &numbers = m_workspace.numbers();
-    txtnaklad = entryField(QStringLiteral("txtnaklad"));
-    txtarkegz = entryField(QStringLiteral("txtarkegz"), QStringLiteral("1"));
-    txtuzytki = entryField(QStringLiteral("txtuzytki"), QStringLiteral("1"));
+    txtnaklad = numberField(QStringLiteral("txtnaklad"));
+    txtarkegz = numberField(QStringLiteral("txtarkegz"), QStringLiteral("1"));
+    txtuzytki = numberField(QStringLiteral("txtuzytki"), QStringLiteral("1"));
     cmdzformatow = takeButton(QStringLiteral("cmdzformatow"));
-    txtszerark = entryField(QStringLiteral("txtszerark"));
-    txtwysark = entryField(QStringLiteral("txtwysark"));
-    txtciecia = entryField(QStringLiteral("txtciecia"), QStringLiteral("1"));
-    txtkolprzod = entryField(QStringLiteral("txtkolprzod"), QStringLiteral("4"));
-    txtkoltyl = entryField(QStringLiteral("txtkoltyl"), QStringLiteral("0"));
-    txtnarzad = entryField(QStringLiteral("txtnarzad"), QStringLiteral("0"));
-    txtprzebieg = entryField(QStringLiteral("txtprzebieg"), QStringLiteral("0"));
-    txtwykonczenie = entryField(QStringLiteral("txtwykonczenie"), QStringLiteral("0"));
-    cmdzaproponuj = named(new QPushButton(QStringLiteral("zap&roponuj")), QStringLiteral("cmdzaproponuj"));
-    txtgramatura = entryField(QStringLiteral("txtgramatura"));
+    txtszerark = numberField(QStringLiteral("txtszerark"));
+    txtwysark = numberField(QStringLiteral("txtwysark"));
+    txtciecia = numberField(QStringLiteral("txtciecia"), QStringLiteral("1"));
+    txtkolprzod = numberField(QStringLiteral("txtkolprzod"), QStringLiteral("4"));
+    txtkoltyl = numberField(QStringLiteral("txtkoltyl"), QStringLiteral("0"));
+    txtnarzad = numberField(QStringLiteral("txtnarzad"), QStringLiteral("0"));
+    txtprzebieg = numberField(QStringLiteral("txtprzebieg"), QStringLiteral("0"));
+    txtwykonczenie = numberField(QStringLiteral("txtwykonczenie"), QStringLiteral("0"));
+    cmdzaproponuj = button(QStringLiteral("zap&roponuj"), QStringLiteral("cmdzaproponuj"));
+    txtgramatura = numberField(QStringLiteral("txtgramatura"));
     cmdzpapieru = takeButton(QStringLiteral("cmdzpapieru"));
-    txtcena = entryField(QStringLiteral("txtcena"));
+    txtcena = numberField(QStringLiteral("txtcena"));
     cbojednostka = named(new QComboBox, QStringLiteral("cbojednostka"));
     cbojednostka->addItems(jobPriceUnitCaptions());
-    txtryza = entryField(QStringLiteral("txtryza"), plainNumber(500, numbers));
+    txtryza = numberField(QStringLiteral("txtryza"), plainNumber(500, numbers));
     chkpelneryzy =
         named(new QCheckBox(QStringLiteral("zamawiaj pełne ryzy")), QStringLiteral("chkpelneryzy"));
 
@@ -241,7 +240,7 @@ QWidget *frmzlecenie::createPaperTab()
         addResult(tab, results, row++, QStringLiteral("cena netto:"), QStringLiteral("lblcenanetto"));
     lblcenabrutto = addResult(tab, results, row, QString(), QStringLiteral("lblcenabrutto"));
     lblcenabruttoCaption = qobject_cast<QLabel *>(results->itemAtPosition(row++, 0)->widget());
-    lblwyliczenie = named(new QLabel, QStringLiteral("lblwyliczenie"));
+    lblwyliczenie = label(QString(), QStringLiteral("lblwyliczenie"));
     lblwyliczenie->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     results->addWidget(lblwyliczenie, row++, 0, 1, 3);
     results->setRowStretch(row, 1);
@@ -252,14 +251,14 @@ QWidget *frmzlecenie::createPaperTab()
 QWidget *frmzlecenie::createInkTab()
 {
     ReportedTab &tab = m_reported[InkTab];
-    txtpokrprzod = entryField(QStringLiteral("txtpokrprzod"));
-    txtpokrtyl = entryField(QStringLiteral("txtpokrtyl"));
+    txtpokrprzod = numberField(QStringLiteral("txtpokrprzod"));
+    txtpokrtyl = numberField(QStringLiteral("txtpokrtyl"));
     cbopodloze = named(new QComboBox, QStringLiteral("cbopodloze"));
     for (const InkStock &stock : inkStocks())
         cbopodloze->addItem(stock.text);
-    txtwydajnosc = entryField(QStringLiteral("txtwydajnosc"),
-                              plainNumber(inkStocks().at(0).gramsPerSquareMetre, m_workspace.numbers()));
-    txtnarzadfarby = entryField(QStringLiteral("txtnarzadfarby"));
+    txtwydajnosc = numberField(QStringLiteral("txtwydajnosc"),
+                               plainNumber(inkStocks().at(0).gramsPerSquareMetre, m_workspace.numbers()));
+    txtnarzadfarby = numberField(QStringLiteral("txtnarzadfarby"));
 
     auto *entries = new QGridLayout;
     int row = 0;
@@ -293,23 +292,23 @@ QWidget *frmzlecenie::createBindingTab()
     ReportedTab &tab = m_reported[BindingTab];
     const NumberFormat &numbers = m_workspace.numbers();
     const auto decimal = [&](double value) { return formatPattern(value, u"0.0", numbers); };
-    txtstron = entryField(QStringLiteral("txtstron"));
-    txtgrubpap = entryField(QStringLiteral("txtgrubpap"));
+    txtstron = numberField(QStringLiteral("txtstron"));
+    txtgrubpap = numberField(QStringLiteral("txtgrubpap"));
     cmdzgrubosci = takeButton(QStringLiteral("cmdzgrubosci"));
-    txtszerbl = entryField(QStringLiteral("txtszerbl"));
-    txtwysbl = entryField(QStringLiteral("txtwysbl"));
+    txtszerbl = numberField(QStringLiteral("txtszerbl"));
+    txtwysbl = numberField(QStringLiteral("txtwysbl"));
     optmiekka = named(new QRadioButton(QStringLiteral("&miękka")), QStringLiteral("optmiekka"));
     opttwarda = named(new QRadioButton(QStringLiteral("&twarda")), QStringLiteral("opttwarda"));
     optmiekka->setChecked(true);
     auto *covers = new QButtonGroup(this);
     covers->addButton(optmiekka);
     covers->addButton(opttwarda);
-    txtdodatek = entryField(QStringLiteral("txtdodatek"), decimal(1));
-    txtspadokl = entryField(QStringLiteral("txtspadokl"), plainNumber(3, numbers));
-    txttektura = entryField(QStringLiteral("txttektura"), decimal(2));
-    txtrowek = entryField(QStringLiteral("txtrowek"), plainNumber(8, numbers));
-    txtzawiniecie = entryField(QStringLiteral("txtzawiniecie"), plainNumber(15, numbers));
-    txtkrawedz = entryField(QStringLiteral("txtkrawedz"), plainNumber(2.5, numbers));
+    txtdodatek = numberField(QStringLiteral("txtdodatek"), decimal(1));
+    txtspadokl = numberField(QStringLiteral("txtspadokl"), plainNumber(3, numbers));
+    txttektura = numberField(QStringLiteral("txttektura"), decimal(2));
+    txtrowek = numberField(QStringLiteral("txtrowek"), plainNumber(8, numbers));
+    txtzawiniecie = numberField(QStringLiteral("txtzawiniecie"), plainNumber(15, numbers));
+    txtkrawedz = numberField(QStringLiteral("txtkrawedz"), plainNumber(2.5, numbers));
 
     auto *entries = new QGridLayout;
     int row = 0;
@@ -376,10 +375,10 @@ QWidget *frmzlecenie::createBindingTab()
 
 QLayout *frmzlecenie::createReportButtons()
 {
-    cmdkopiujzl = named(new QPushButton(QStringLiteral("&kopiuj")), QStringLiteral("cmdkopiujzl"));
-    cmdzachowajzl = named(new QPushButton(QStringLiteral("&zachowaj")), QStringLiteral("cmdzachowajzl"));
+    cmdkopiujzl = button(QStringLiteral("&kopiuj"), QStringLiteral("cmdkopiujzl"));
+    cmdzachowajzl = button(QStringLiteral("&zachowaj"), QStringLiteral("cmdzachowajzl"));
     chkdołdopl = named(new QCheckBox(QStringLiteral("dodawaj do pliku")), QStringLiteral("chkdołdopl"));
-    cmddrukzl = named(new QPushButton(QStringLiteral("&drukuj")), QStringLiteral("cmddrukzl"));
+    cmddrukzl = button(QStringLiteral("&drukuj"), QStringLiteral("cmddrukzl"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdkopiujzl);
     buttons->addWidget(cmdzachowajzl);

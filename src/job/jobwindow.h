@@ -69,10 +69,10 @@ private:
     void connectControls();
 
     /// A caption before `field` in `grid`, recorded as an entry line of the report.
-    QLabel *addEntry(ReportedTab &tab, QGridLayout *grid, int row, const QString &caption, QWidget *field,
+    QLabel *addEntry(ReportedTab &tab, QGridLayout *grid, int row, const QString &captionText, QWidget *field,
                      std::function<QString()> value = {});
     /// A result label with its caption (and unit) in `grid`, recorded as a result line.
-    QLabel *addResult(ReportedTab &tab, QGridLayout *grid, int row, const QString &caption,
+    QLabel *addResult(ReportedTab &tab, QGridLayout *grid, int row, const QString &captionText,
                       const QString &name, const QString &unit = QString());
 
     void przelicz();
