@@ -135,6 +135,16 @@ QLabel *frmzlecenie::addEntry(ReportedTab &tab, QGridLayout *grid, int row, cons
     return caption;
 }
 
+int frmzlecenie::addField(ReportedTab &tab, QGridLayout *grid, int row, const QString &captionText,
+                          QLineEdit *field, QPushButton *take)
+{
+    addEntry(tab, grid, row, captionText, field);
+    grid->addWidget(field, row, 1);
+    if (take)
+        grid->addWidget(take, row, 2, Qt::AlignLeft);
+    return row + 1;
+}
+
 QLabel *frmzlecenie::addResult(ReportedTab &tab, QGridLayout *grid, int row, const QString &captionText,
                                const QString &name, const QString &unit)
 {
@@ -182,18 +192,13 @@ QWidget *frmzlecenie::createPaperTab()
 
     auto *entries = new QGridLayout;
     int row = 0;
-    addEntry(tab, entries, row, QStringLiteral("&nakład (egz.):"), txtnaklad);
-    entries->addWidget(txtnaklad, row++, 1);
-    addEntry(tab, entries, row, QStringLiteral("arkuszy drukowych na egz.:"), txtarkegz);
-    entries->addWidget(txtarkegz, row++, 1);
-    addEntry(tab, entries, row, QStringLiteral("&użytków na arkuszu:"), txtuzytki);
-    entries->addWidget(txtuzytki, row, 1);
-    entries->addWidget(cmdzformatow, row++, 2, Qt::AlignLeft);
+    row = addField(tab, entries, row, QStringLiteral("&nakład (egz.):"), txtnaklad);
+    row = addField(tab, entries, row, QStringLiteral("arkuszy drukowych na egz.:"), txtarkegz);
+    row = addField(tab, entries, row, QStringLiteral("&użytków na arkuszu:"), txtuzytki, cmdzformatow);
     addEntry(tab, entries, row, QStringLiteral("arkusz drukowy (mm):"), txtszerark,
              [this] { return sizeText(txtszerark, txtwysark); });
     entries->addLayout(sizePair(txtszerark, txtwysark), row++, 1, 1, 3);
-    addEntry(tab, entries, row, QStringLiteral("arkuszy drukowych z arkusza papieru:"), txtciecia);
-    entries->addWidget(txtciecia, row++, 1);
+    row = addField(tab, entries, row, QStringLiteral("arkuszy drukowych z arkusza papieru:"), txtciecia);
     addEntry(tab, entries, row, QStringLiteral("kolory: przód"), txtkolprzod);
     auto *colours = new QHBoxLayout;
     colours->addWidget(txtkolprzod);
@@ -207,19 +212,14 @@ QWidget *frmzlecenie::createPaperTab()
     addEntry(tab, entries, row, QStringLiteral("narząd na formę (ark.):"), txtnarzad);
     entries->addWidget(txtnarzad, row, 1);
     entries->addWidget(cmdzaproponuj, row++, 2, 1, 2, Qt::AlignLeft);
-    addEntry(tab, entries, row, QStringLiteral("naddatek na druk (%):"), txtprzebieg);
-    entries->addWidget(txtprzebieg, row++, 1);
-    addEntry(tab, entries, row, QStringLiteral("naddatek na wykończenie (%):"), txtwykonczenie);
-    entries->addWidget(txtwykonczenie, row++, 1);
-    addEntry(tab, entries, row, QStringLiteral("gr&amatura (g/m²):"), txtgramatura);
-    entries->addWidget(txtgramatura, row, 1);
-    entries->addWidget(cmdzpapieru, row++, 2, Qt::AlignLeft);
+    row = addField(tab, entries, row, QStringLiteral("naddatek na druk (%):"), txtprzebieg);
+    row = addField(tab, entries, row, QStringLiteral("naddatek na wykończenie (%):"), txtwykonczenie);
+    row = addField(tab, entries, row, QStringLiteral("gr&amatura (g/m²):"), txtgramatura, cmdzpapieru);
     addEntry(tab, entries, row, QStringLiteral("cena:"), txtcena,
              [this] { return txtcena->text() + u' ' + cbojednostka->currentText(); });
     entries->addWidget(txtcena, row, 1);
     entries->addWidget(cbojednostka, row++, 2, 1, 2, Qt::AlignLeft);
-    addEntry(tab, entries, row, QStringLiteral("arkuszy w ryzie:"), txtryza);
-    entries->addWidget(txtryza, row++, 1);
+    row = addField(tab, entries, row, QStringLiteral("arkuszy w ryzie:"), txtryza);
     entries->addWidget(chkpelneryzy, row++, 1, 1, 3);
     tab.entries.append({[this] { return chkpelneryzy->text(); },
                         [this] { return chkpelneryzy->isChecked() ? yes : no; }, [] { return true; }});
@@ -262,17 +262,13 @@ QWidget *frmzlecenie::createInkTab()
 
     auto *entries = new QGridLayout;
     int row = 0;
-    addEntry(tab, entries, row, QStringLiteral("pokrycie przód (%):"), txtpokrprzod);
-    entries->addWidget(txtpokrprzod, row++, 1);
-    addEntry(tab, entries, row, QStringLiteral("tył (%):"), txtpokrtyl);
-    entries->addWidget(txtpokrtyl, row++, 1);
+    row = addField(tab, entries, row, QStringLiteral("pokrycie przód (%):"), txtpokrprzod);
+    row = addField(tab, entries, row, QStringLiteral("tył (%):"), txtpokrtyl);
     addEntry(tab, entries, row, QStringLiteral("podłoże:"), cbopodloze,
              [this] { return cbopodloze->currentText(); });
     entries->addWidget(cbopodloze, row++, 1, 1, 2);
-    addEntry(tab, entries, row, QStringLiteral("farby przy 100 % (g/m²):"), txtwydajnosc);
-    entries->addWidget(txtwydajnosc, row++, 1);
-    addEntry(tab, entries, row, QStringLiteral("na narząd i mycie (g na kolor):"), txtnarzadfarby);
-    entries->addWidget(txtnarzadfarby, row++, 1);
+    row = addField(tab, entries, row, QStringLiteral("farby przy 100 % (g/m²):"), txtwydajnosc);
+    row = addField(tab, entries, row, QStringLiteral("na narząd i mycie (g na kolor):"), txtnarzadfarby);
     entries->setRowStretch(row, 1);
 
     auto *results = new QGridLayout;
@@ -312,11 +308,8 @@ QWidget *frmzlecenie::createBindingTab()
 
     auto *entries = new QGridLayout;
     int row = 0;
-    addEntry(tab, entries, row, QStringLiteral("liczba stron:"), txtstron);
-    entries->addWidget(txtstron, row++, 1);
-    addEntry(tab, entries, row, QStringLiteral("grubość papieru (mm):"), txtgrubpap);
-    entries->addWidget(txtgrubpap, row, 1);
-    entries->addWidget(cmdzgrubosci, row++, 2, Qt::AlignLeft);
+    row = addField(tab, entries, row, QStringLiteral("liczba stron:"), txtstron);
+    row = addField(tab, entries, row, QStringLiteral("grubość papieru (mm):"), txtgrubpap, cmdzgrubosci);
     addEntry(tab, entries, row, QStringLiteral("format bloku (mm):"), txtszerbl,
              [this] { return sizeText(txtszerbl, txtwysbl); });
     entries->addLayout(sizePair(txtszerbl, txtwysbl), row++, 1, 1, 3);
@@ -327,7 +320,7 @@ QWidget *frmzlecenie::createBindingTab()
     entries->addLayout(options, row++, 1, 1, 3);
     tab.entries.append(
         {[] { return QStringLiteral("oprawa:"); },
-         [this] { return (optmiekka->isChecked() ? optmiekka : opttwarda)->text().remove(u'&'); },
+         [this] { return withoutAccessKey((optmiekka->isChecked() ? optmiekka : opttwarda)->text()); },
          [] { return true; }});
 
     // The fields of the two covers take turns in the same rows; those of the other cover are

@@ -71,6 +71,10 @@ private:
     /// A caption before `field` in `grid`, recorded as an entry line of the report.
     QLabel *addEntry(ReportedTab &tab, QGridLayout *grid, int row, const QString &captionText, QWidget *field,
                      std::function<QString()> value = {});
+    /// An entry field with its caption (and a "<=" beside it) in `grid`, recorded as an entry
+    /// line of the report. The next row.
+    int addField(ReportedTab &tab, QGridLayout *grid, int row, const QString &captionText, QLineEdit *field,
+                 QPushButton *take = nullptr);
     /// A result label with its caption (and unit) in `grid`, recorded as a result line.
     QLabel *addResult(ReportedTab &tab, QGridLayout *grid, int row, const QString &captionText,
                       const QString &name, const QString &unit = QString());
