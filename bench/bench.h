@@ -1,13 +1,23 @@
 #pragma once
 // What the benchmarks share: a command line that runs offscreen unless a platform is asked
-// for, so nothing is shown, and the median time of a run.
+// for, so nothing is shown, and the median of a run's figures.
 
 #include <QByteArray>
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <vector>
+
+/// The system's monotonic clock in nanoseconds: the same clock in every process, so that one
+/// process can time another.
+inline qint64 steadyNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 inline std::vector<char *> offscreenArguments(int argc, char **argv)
 {
@@ -22,6 +32,13 @@ inline std::vector<char *> offscreenArguments(int argc, char **argv)
         arguments.push_back(offscreen);
     }
     return arguments;
+}
+
+/// The middle one of the values (the upper one of the two middle ones for an even count).
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
 /// The median over `rounds` rounds of the time of one run, in nanoseconds, after `warmups`
@@ -39,6 +56,5 @@ inline double medianNanoseconds(const std::function<void()> &run, int warmups, i
             run();
         times.push_back(double(clock.nsecsElapsed()) / runsPerRound);
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return median(times);
 }

@@ -4,9 +4,12 @@
 // and fills the two lists) and the settings window (read into its fields), each shown and
 // painted once. The figures printed are ratios
 // to an empty lists file; the times beside them depend on the machine and only explain them.
+// These are reopenings in a warm process; the first opening after the program starts, in a
+// fresh process, is measured by bench_startup.
 
 #include "app/calculators.h"
 #include "bench.h"
+#include "lists.h"
 #include "shell/filewriter.h"
 #include "shell/settings.h"
 #include "shell/settingswindow.h"
@@ -23,12 +26,6 @@
 using namespace tiskal;
 
 namespace {
-
-struct Case
-{
-    const char *name;
-    ListTexts lists;
-};
 
 // The median over three rounds of the time of one run, in milliseconds.
 double millisecondsPerRun(const std::function<void()> &run)
@@ -49,7 +46,7 @@ struct Run
     int machines = 0;    // entries in the tone values window's machine list
 };
 
-Run openWindows(const Case &lists, const QString &folder)
+Run openWindows(const ListsCase &lists, const QString &folder)
 {
     if (const auto failure = writeFile(folder + listsFileName, encodeLists(lists.lists)))
         qFatal("cannot write the lists file: %s", qPrintable(*failure));
@@ -76,11 +73,6 @@ Run openWindows(const Case &lists, const QString &folder)
     return result;
 }
 
-QString repeated(const QString &entry, int count)
-{
-    return QStringList(count, entry).join(QStringLiteral("\r\n"));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -94,17 +86,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s\n", qPrintable(message));
     });
 
-    constexpr int tenMegabytes = 10 * 1000 * 1000;
-    const std::vector<Case> cases = {
-        {"empty lists", {QString(), QString()}},
-        {"the default lists", ListTexts::defaults()},
-        {"one 10 MB name", {QString(tenMegabytes, u'm'), QStringLiteral("farba")}},
-        {"a million names, 10 MB",
-         {repeated(QStringLiteral("maszyna"), tenMegabytes / 10), QStringLiteral("farba")}},
-        {"two lists of 5 MB",
-         {repeated(QStringLiteral("maszyna"), tenMegabytes / 20),
-          repeated(QStringLiteral("farba-09"), tenMegabytes / 20)}},
-    };
+    const std::vector<ListsCase> cases = listsCases();
 
     // "bench_settings 3" runs the empty case and case 3 only, for a profiler.
     std::vector<std::size_t> chosen;

@@ -5,6 +5,8 @@
 
 #include "measures/conversion.h"
 
+#include <cmath>
+
 using namespace tiskal;
 using namespace tiskal::fuzz;
 
@@ -18,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool length = int(edited) < 4;
     check(conversion.texts.size() == (length ? 3 : 2), "the other fields of the group are written", text);
     const bool number = isNumber(text, format);
+    const double magnitude = number ? std::fabs(*parseNumber(text, format)) : 0;
     LengthTexts lengths;
     for (const WrittenText &written : conversion.texts) {
         check(written.field != edited && (int(written.field) < 4) == length,
@@ -25,6 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // A working value that never got a value is written as the empty text.
         if (!number)
             check(written.text.isEmpty(), "a text that is no number converts to empty fields", written.text);
+        else if (written.text == noValue)
+            // A result whose text would not read back as a number lies near the largest double,
+            // which the factors (at most about 70) and the reciprocals reach only from a value
+            // beyond 1e300 or below 1e-300.
+            check(magnitude > 1e300 || magnitude < 1e-300,
+                  "a converted field shows \"-\" only for a value at the ends of the range", text);
         else
             check(written.text.isEmpty() || showsValue(written.text), "a converted field shows a value",
                   text + QStringLiteral(" -> ") + written.text);

@@ -37,6 +37,10 @@ const std::array<Pattern, 13> patterns = {{
     {u"0.0%", 1, 100, u"%"},
 }};
 
+// The largest magnitude whose 15 significant digits stay within the range of a double; the
+// few doubles above it round past the largest double and show "-".
+constexpr double largestShown = 1.79769313486231e308;
+
 // The significant digits of a number text: its digits without leading and trailing zeros.
 int significantDigits(QStringView text)
 {
@@ -58,10 +62,22 @@ int significantDigits(QStringView text)
 void checkPlainText(QStringView typed, double value, const NumberFormat &format)
 {
     const QString plain = plainNumber(value, format);
-    check(showsValue(plain), "plain number text shows a value", plain);
     const double magnitude = std::fabs(value);
-    if (magnitude != 0 && (magnitude >= 1e15 || magnitude < 1e-5))
+    if (plain == noValue) {
+        check(magnitude > largestShown, "plain number text is \"-\" only beyond the largest double",
+              QString::number(value, 'g', 17));
         return;
+    }
+    check(showsValue(plain), "plain number text shows a value", plain);
+    if (magnitude != 0 && (magnitude >= 1e15 || magnitude < 1e-5)) {
+        // Written with an exponent, the text still stands for a double.
+        QString exponentText = plain;
+        exponentText.replace(format.decimal, QStringLiteral("."));
+        bool ok = false;
+        const double back = exponentText.toDouble(&ok);
+        check(ok && std::isfinite(back), "plain number text with an exponent stands for a double", plain);
+        return;
+    }
     const std::optional<double> back = parseNumber(plain, format);
     check(back.has_value(), "plain number text parses back", plain);
     if (!typed.isNull() && significantDigits(typed) <= 15)
@@ -84,14 +100,16 @@ void checkPatterns(double value, const NumberFormat &format)
             check(shown == noValue, "a value scaled beyond a double shows \"-\"", detail);
             continue;
         }
+        if (shown == noValue) {
+            check(std::fabs(scaled) > largestShown,
+                  "a display pattern shows \"-\" only beyond the largest double", detail);
+            continue;
+        }
         check(showsValue(shown), "a display pattern shows a value", detail);
         QString number = shown;
         if (number.startsWith(u'+'))
             number.remove(0, 1);
         const std::optional<double> back = parseShown(number, pattern.suffix, format);
-        // Rounded to 15 digits, the largest doubles show a number just beyond the largest.
-        if (!back && std::fabs(scaled) > 1.797693134862315e308)
-            continue;
         check(back.has_value(), "a display pattern's text is a number", detail);
         const double halfUnit = 0.5 * std::pow(10.0, -pattern.decimals);
         check(std::fabs(*back - scaled) <= halfUnit * (1 + 1e-9) + std::fabs(scaled) * 1e-14,

@@ -110,10 +110,14 @@ struct Decimal
     int point = 1;
 };
 
-Decimal decimalOf(double magnitude)
+// Every number the program shows is written from these digits. No value when they lie beyond
+// the largest double: rounded to 15 digits, 1.7976931348623157e308 becomes 1.79769313486232e308,
+// and a text showing that would not read back as a number. Such a value shows noValue, like a
+// value that is not finite.
+std::optional<Decimal> decimalOf(double magnitude)
 {
     if (magnitude == 0)
-        return {QByteArray("0"), 1};
+        return Decimal{QByteArray("0"), 1};
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
     const QByteArray text(buffer);
@@ -122,6 +126,13 @@ Decimal decimalOf(double magnitude)
     d.digits = text.left(e);
     d.digits.remove(1, 1); // the '.' after the first digit
     d.point = text.mid(e + 1).toInt() + 1;
+    // Only a value of 309 whole digits can round past the largest double.
+    if (d.point >= 309) {
+        bool ok = false;
+        const double shown = text.toDouble(&ok);
+        if (!ok || !std::isfinite(shown))
+            return std::nullopt;
+    }
     return d;
 }
 
@@ -258,7 +269,10 @@ QString plainNumber(double value, const NumberFormat &format)
     if (!std::isfinite(value))
         return noValue;
     const QString sign = value < 0 ? QStringLiteral("-") : QString();
-    Decimal d = decimalOf(std::fabs(value));
+    const std::optional<Decimal> shown = decimalOf(std::fabs(value));
+    if (!shown)
+        return noValue;
+    Decimal d = *shown;
     while (d.digits.size() > 1 && d.digits.endsWith('0'))
         d.digits.chop(1);
     if (d.digits == "0")
@@ -299,10 +313,11 @@ QString formatPattern(double value, QStringView pattern, const NumberFormat &for
     double magnitude = std::fabs(value);
     if (s.percent)
         magnitude *= 100;
-    if (!std::isfinite(magnitude))
+    const std::optional<Decimal> digits = std::isfinite(magnitude) ? decimalOf(magnitude) : std::nullopt;
+    if (!digits)
         return noValue;
 
-    auto [whole, fraction] = roundDecimal(decimalOf(magnitude), s.maxDecimals);
+    auto [whole, fraction] = roundDecimal(*digits, s.maxDecimals);
     while (fraction.size() > s.minDecimals && fraction.endsWith('0'))
         fraction.chop(1);
     if (whole == "0" && s.minWhole == 0)

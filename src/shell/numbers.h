@@ -4,7 +4,8 @@
 // Users type numbers as text with their locale's decimal separator. A computation reads each
 // input text with parseNumber(), works in doubles, and writes each result back as text, either
 // with a display pattern (formatPattern(), e.g. "0.0##" or "##,##0.00 zł") or as plain number
-// text (plainNumber()). A result that has no value is written as noValue ("-"). The separators
+// text (plainNumber()). A result that has no value is written as noValue ("-"), and so is one
+// whose text would not read back as a number. The separators
 // are always passed in explicitly as a NumberFormat; the workspace derives the one in use from
 // the system locale once, falling back to Polish when the system has no regional settings.
 
@@ -64,7 +65,9 @@ double wholePart(double value);
 
 /// Decimal text with at most 15 significant digits, no digit grouping and no trailing zeros
 /// (40, 3,5, 0,25). Magnitudes from 1e15 up, or below 1e-5, are written with an exponent
-/// ("1E+20"), as such values cannot be shown usefully with plain digits.
+/// ("1E+20"), as such values cannot be shown usefully with plain digits. A value that is not
+/// finite, or whose 15 digits round past the largest double (1.7976931348623157e308 would read
+/// 1,79769313486232E+308), gives noValue.
 QString plainNumber(double value, const NumberFormat &format);
 
 /// Formats a number with a display pattern made of "0" (always shown digit), "#" (digit shown
@@ -72,7 +75,9 @@ QString plainNumber(double value, const NumberFormat &format);
 /// literal text (" KB", " zł", "\%" or quoted), a bare "%" (scales by 100) and up to three
 /// sections separated by ";" (non-negative; negative shown without its sign; zero).
 /// The value is rounded as its decimal text with 15 significant digits, halves away from zero,
-/// so 2,675 with "0.00" gives 2,68. A value that is not finite gives noValue.
+/// so 2,675 with "0.00" gives 2,68. A value that is not finite, or that (scaled by 100 for a
+/// bare "%") rounds past the largest double at 15 digits, gives noValue: its text would not read
+/// back as a number.
 QString formatPattern(double value, QStringView pattern, const NumberFormat &format);
 
 /// The number a text written with a pattern shows, read back: a literal suffix and the digit

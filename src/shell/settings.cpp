@@ -32,7 +32,12 @@ const QByteArray crlf("\r\n");
 
 QByteArray fileNumber(double value)
 {
-    return plainNumber(value, NumberFormat::c()).toLatin1();
+    // The largest doubles have no plain number text, as their 15 digits lie just beyond the
+    // range; the file holds those 15 digits, which reading takes as the largest double.
+    const QString text = plainNumber(value, NumberFormat::c());
+    if (text == noValue && std::isfinite(value))
+        return value < 0 ? QByteArray("-1.79769313486232E+308") : QByteArray("1.79769313486232E+308");
+    return text.toLatin1();
 }
 
 bool isLineBreak(char c)

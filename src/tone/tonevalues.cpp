@@ -1,6 +1,8 @@
 #include "tone/tonevalues.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace tiskal {
 
@@ -16,6 +18,14 @@ std::optional<double> toneValue(double patch, double solid, const ToneOptions &o
 {
     const double n = options.formula == ToneFormula::YuleNielsen ? options.n : 1.0;
     return finiteValue(100 * (1 - std::pow(10.0, -patch / n)) / (1 - std::pow(10.0, -solid / n)));
+}
+
+// A block shows values in all its labels or "-" in all. A value whose text would not read back
+// as a number shows "-" (a target near the largest double in a hand-edited settings file puts
+// the increase there), and then the block's other labels show "-" too.
+bool anyWithoutValue(std::initializer_list<QString> labels)
+{
+    return std::find(labels.begin(), labels.end(), noValue) != labels.end();
 }
 
 struct PatchAndSolid
@@ -52,8 +62,11 @@ FirstPatchLabels firstPatchBlock(const ToneDensities &densities, const QString &
     const std::optional<double> increase = value ? finiteValue(*value - *pole1) : std::nullopt;
     if (!increase)
         return {noValue, noValue};
-    return {formatPattern(*value, toneValuePattern, format),
-            formatPattern(*increase, increasePattern, format)};
+    const FirstPatchLabels labels{formatPattern(*value, toneValuePattern, format),
+                                  formatPattern(*increase, increasePattern, format)};
+    if (anyWithoutValue({labels.toneValue, labels.increase}))
+        return {noValue, noValue};
+    return labels;
 }
 
 SecondPatchLabels secondPatchBlock(const ToneDensities &densities, const QString &paper,
@@ -71,9 +84,12 @@ SecondPatchLabels secondPatchBlock(const ToneDensities &densities, const QString
     const std::optional<double> contrast = finiteValue(100 * (d->solid - d->patch) / d->solid);
     if (!increase || !contrast)
         return {noValue, noValue, noValue};
-    return {formatPattern(*value, toneValuePattern, format),
-            formatPattern(*increase, increasePattern, format),
-            formatPattern(*contrast, toneValuePattern, format)};
+    const SecondPatchLabels labels{formatPattern(*value, toneValuePattern, format),
+                                   formatPattern(*increase, increasePattern, format),
+                                   formatPattern(*contrast, toneValuePattern, format)};
+    if (anyWithoutValue({labels.toneValue, labels.increase, labels.contrast}))
+        return {noValue, noValue, noValue};
+    return labels;
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 using namespace tiskal;
 
 class tst_Numbers : public QObject
@@ -29,6 +32,10 @@ private Q_SLOTS:
     void defaultTextsFollowAPointLocale();
     void shownTextsReadBack_data();
     void shownTextsReadBack();
+    void patternsBeyondTheLargestDouble_data();
+    void patternsBeyondTheLargestDouble();
+    void plainTextBeyondTheLargestDouble_data();
+    void plainTextBeyondTheLargestDouble();
 };
 
 void tst_Numbers::parse_data()
@@ -282,6 +289,71 @@ void tst_Numbers::shownTextsReadBack()
     QCOMPARE(shown.has_value(), isNumber);
     if (isNumber)
         QCOMPARE(*shown, value);
+}
+
+namespace {
+
+constexpr double largest = std::numeric_limits<double>::max(); // 1.7976931348623157e308
+
+// The largest whole number of 309 digits that 15 significant digits show within the range.
+QString largestInRange()
+{
+    return QStringLiteral("179769313486231") + QString(294, u'0');
+}
+
+} // namespace
+
+void tst_Numbers::patternsBeyondTheLargestDouble_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    // Rounded to 15 digits these show 179769313486232 and 294 zeros, beyond the largest double.
+    QTest::newRow("the largest double as a price") << "##,##0.00 zł" << largest << "-";
+    QTest::newRow("the double just below it, as a product can give")
+        << "0.00" << std::nextafter(largest, 0.0) << "-";
+    QTest::newRow("the negative largest double") << "0" << -largest << "-";
+    QTest::newRow("the negative largest in a section without sign") << "+0\\%;-0\\%" << -largest << "-";
+    QTest::newRow("a bare % scaling a hundredth of it back up") << "0.0%" << largest / 100 << "-";
+    QTest::newRow("a bare % scaling it beyond the range") << "0.0%" << largest / 10 << "-";
+    QTest::newRow("the largest value that 15 digits keep in range")
+        << "0" << 1.79769313486231e308 << largestInRange();
+    QTest::newRow("the same value scaled by a bare %")
+        << "0%" << 1.79769313486231e306 << largestInRange() + QStringLiteral("%");
+}
+
+void tst_Numbers::patternsBeyondTheLargestDouble()
+{
+    QFETCH(QString, pattern);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+
+    const QString shown = formatPattern(value, pattern, comma);
+    QCOMPARE(shown, expected);
+    // What is shown reads back as a number, or is the text of no value.
+    if (shown != noValue)
+        QVERIFY(parseShown(shown, shown.endsWith(u'%') ? u"%" : u"", comma).has_value());
+}
+
+void tst_Numbers::plainTextBeyondTheLargestDouble_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("the largest double would read 1,79769313486232E+308") << largest << "-";
+    QTest::newRow("the negative largest double") << -largest << "-";
+    QTest::newRow("the double just below it") << std::nextafter(largest, 0.0) << "-";
+    QTest::newRow("the largest value that 15 digits keep in range")
+        << 1.79769313486231e308 << "1,79769313486231E+308";
+}
+
+void tst_Numbers::plainTextBeyondTheLargestDouble()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+
+    QCOMPARE(plainNumber(value, comma), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_Numbers)

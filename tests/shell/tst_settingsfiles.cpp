@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace tiskal;
 
 class tst_SettingsFiles : public QObject
@@ -19,6 +21,7 @@ private Q_SLOTS:
     void cp1250RoundTrip();
     void cp1250WritesUnknownCharactersAsQuestionMarks();
     void numbersAreReadBack();
+    void theLargestDoublesAreWrittenWithTheirFifteenDigits();
     void listsAreReadBack();
     void readsTheFieldsAsTheFormatDefines_data();
     void readsTheFieldsAsTheFormatDefines();
@@ -79,6 +82,18 @@ void tst_SettingsFiles::numbersAreReadBack()
 {
     const Settings settings{37.5, 80.0, 8.0, 23.0, 4.2, qint16(0)};
     const NumbersRead read = decodeNumbers(encodeNumbers(settings), Settings{});
+    QVERIFY(!read.failure);
+    QCOMPARE(read.settings, settings);
+}
+
+void tst_SettingsFiles::theLargestDoublesAreWrittenWithTheirFifteenDigits()
+{
+    // Shown, such a value is "-", as its 15 digits lie beyond the range; the file keeps them.
+    constexpr double largest = std::numeric_limits<double>::max();
+    const Settings settings{40.0, 80.0, largest, -largest, 3.5, qint16(1)};
+    const QByteArray written = encodeNumbers(settings);
+    QCOMPARE(written, QByteArray("40,80,1.79769313486232E+308,-1.79769313486232E+308,3.5,1\r\n"));
+    const NumbersRead read = decodeNumbers(written, Settings{});
     QVERIFY(!read.failure);
     QCOMPARE(read.settings, settings);
 }

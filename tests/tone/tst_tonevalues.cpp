@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace tiskal;
 
 Q_DECLARE_METATYPE(tiskal::ToneColour)
@@ -65,6 +67,8 @@ private Q_SLOTS:
     void paperWhite();
     void aBlockNeverShowsValuesBesideAHyphen_data();
     void aBlockNeverShowsValuesBesideAHyphen();
+    void anIncreaseBeyondTheLargestDoubleEmptiesItsBlock_data();
+    void anIncreaseBeyondTheLargestDoubleEmptiesItsBlock();
 };
 
 void tst_ToneValues::oneColour_data()
@@ -352,6 +356,36 @@ void tst_ToneValues::aBlockNeverShowsValuesBesideAHyphen()
     const ToneResult result = przeliczTony(input, ToneMask::all(), comma);
     const SecondPatchLabels &block = *result[1].secondPatch;
     QCOMPARE((QStringList{block.toneValue, block.increase, block.contrast}), expected);
+}
+
+void tst_ToneValues::anIncreaseBeyondTheLargestDoubleEmptiesItsBlock_data()
+{
+    QTest::addColumn<bool>("secondPatch"); // whose target is set
+    QTest::addColumn<double>("target");
+    QTest::addColumn<QStringList>("expected"); // tone value, increase; tone value, increase, contrast
+
+    // The increase is the tone value less the target: with minus the largest double as the
+    // target (a hand-edited settings file), it rounds past the largest double at 15 digits.
+    constexpr double largest = std::numeric_limits<double>::max();
+    QTest::newRow("minus the largest double as the first target empties the first block")
+        << false << -largest << QStringList{"-", "-", "93%", "+13%", "33%"};
+    QTest::newRow("minus the largest double as the second target empties the second block")
+        << true << -largest << QStringList{"71%", "+31%", "-", "-", "-"};
+    QTest::newRow("a target just inside the range still shows its increase")
+        << false << -1.79769313486231e308
+        << QStringList{"71%", "+179769313486231" + QString(294, u'0') + "%", "93%", "+13%", "33%"};
+}
+
+void tst_ToneValues::anIncreaseBeyondTheLargestDoubleEmptiesItsBlock()
+{
+    QFETCH(bool, secondPatch);
+    QFETCH(double, target);
+    QFETCH(QStringList, expected);
+
+    ToneInput input = withDefaults();
+    (secondPatch ? input.pole2 : input.pole1) = target;
+    input.densities[0] = {QStringLiteral("0,50"), QStringLiteral("1,00"), QStringLiteral("1,50")};
+    QCOMPARE(labels(przeliczTony(input, ToneMask::all(), comma)[0]), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_ToneValues)
