@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkResult(result.lblmasa, u"", "a mass is a number that is not negative", detail);
     checkResult(result.lblcenanetto, u" zł", "a net price is a number that is not negative", detail);
     checkResult(result.lblcenabrutto, u" zł", "a gross price is a number that is not negative", detail);
-    check(result.lblwyliczenie.isEmpty() == !showsValue(result.lblnaddatek),
-          "the overs are explained exactly when they are shown", detail);
+    check(result.lblwyliczenie.isEmpty() || showsValue(result.lblnaddatek),
+          "the overs are explained only beside overs that are shown", detail);
 
     // The same job with more copies.
     const std::uint8_t extra = in.byte();

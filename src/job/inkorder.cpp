@@ -37,7 +37,8 @@ InkOrderResult obliczFarbe(const InkOrderInput &input, const NumberFormat &forma
 
     // The first tab's figures are needed, not typed here: without them the ink shows "-".
     const std::optional<double> shownGross = parseShown(input.lblbrutto, u"", format);
-    const JobValue gross = shownGross ? JobValue(*shownGross) : JobValue::bad();
+    const JobValue gross =
+        (shownGross ? JobValue(*shownGross) : JobValue::bad()).checked([](double b) { return b >= 0; });
     const auto needed = [](const JobValue &figure) { return figure.hasValue() ? figure : JobValue::bad(); };
     const JobValue width = needed(entry(input.txtszerark, positiveRule()));
     const JobValue height = needed(entry(input.txtwysark, positiveRule()));

@@ -102,13 +102,16 @@ PaperOrderResult obliczPapier(const PaperOrderInput &input, const NumberFormat &
                                     .checked([](double price) { return price >= 0; });
     result.lblcenabrutto = shownValue(grossValue, jobPricePattern, format);
 
-    if (overs.hasValue()) {
+    // The explanation stands only beside overs that are shown, and every figure in it shows.
+    if (overs.hasValue() && result.lblnaddatek != noValue) {
         const auto whole = [&](const JobValue &figure) {
             return formatPattern(figure.value(), wholePattern, format);
         };
-        result.lblwyliczenie = QStringLiteral("naddatek = %1 × %2 + %3 % z %4 (%5)")
-                                   .arg(whole(forms), whole(makeReady), plainNumber(percent.value(), format),
-                                        whole(net), whole(percentSheets));
+        const QStringList figures = {whole(forms), whole(makeReady), plainNumber(percent.value(), format),
+                                     whole(net), whole(percentSheets)};
+        if (!figures.contains(noValue))
+            result.lblwyliczenie = QStringLiteral("naddatek = %1 × %2 + %3 % z %4 (%5)")
+                                       .arg(figures[0], figures[1], figures[2], figures[3], figures[4]);
     }
     return result;
 }

@@ -80,6 +80,8 @@ void tst_InkOrder::ink_data()
         << Texts{{"txtkolprzod", "9"}} << QStringList{"1,86", "0,00", "-"};
     QTest::newRow("without gross sheets on the first tab everything is \"-\"")
         << Texts{{"lblbrutto", "-"}} << QStringList{"-", "-", "-"};
+    QTest::newRow("a negative gross count is none")
+        << Texts{{"lblbrutto", "-1000"}} << QStringList{"-", "-", "-"};
     QTest::newRow("with no copies typed yet everything is \"-\"")
         << Texts{{"lblbrutto", ""}} << QStringList{"-", "-", "-"};
     QTest::newRow("without a printing sheet everything is \"-\"")
