@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +32,8 @@ enum Tab { PaperTab, InkTab, BindingTab };
 const QString yes = QStringLiteral("tak");
 const QString no = QStringLiteral("nie");
 const QString times = QStringLiteral("×");
+// A price of nearly a billion złoty, wider than any count, mass or size a job shows.
+const QString widestResult = QStringLiteral("999 999 999,99 zł");
 // The title of a failed save, as in the ink parameters window.
 const QString saveErrorTitle = QStringLiteral("Uwaga");
 
@@ -151,10 +154,11 @@ QLabel *frmzlecenie::addResult(ReportedTab &tab, QGridLayout *grid, int row, con
     QLabel *caption = captionLabel(captionText);
     QLabel *result = label(QString(), name);
     result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    result->setMinimumWidth(twips(1700));
     QFont bold = result->font();
     bold.setBold(true);
     result->setFont(bold);
+    // Room for the largest figures of a real job, so that typing does not widen the window.
+    result->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(widestResult));
     grid->addWidget(caption, row, 0);
     grid->addWidget(result, row, 1);
     if (!unit.isEmpty())
@@ -242,6 +246,9 @@ QWidget *frmzlecenie::createPaperTab()
     lblcenabruttoCaption = qobject_cast<QLabel *>(results->itemAtPosition(row++, 0)->widget());
     lblwyliczenie = label(QString(), QStringLiteral("lblwyliczenie"));
     lblwyliczenie->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A long explanation wraps under the results instead of widening the window.
+    lblwyliczenie->setWordWrap(true);
+    lblwyliczenie->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     results->addWidget(lblwyliczenie, row++, 0, 1, 3);
     results->setRowStretch(row, 1);
 

@@ -101,6 +101,7 @@ private Q_SLOTS:
     void cleanup();
     void opensWithItsDefaults();
     void isAFixedGreyWindow();
+    void aLargeJobKeepsTheWindowsSize();
     void noTwoControlsOfATabShareAnAccessKey();
     void aFieldSelectsItsTextOnFocus();
     void workedChecksOfThePaperTab_data();
@@ -192,6 +193,33 @@ void tst_JobWindow::isAFixedGreyWindow()
     clickOn(job, "opttwarda");
     QCoreApplication::processEvents();
     QCOMPARE(job->size(), size);
+}
+
+void tst_JobWindow::aLargeJobKeepsTheWindowsSize()
+{
+    QWidget *job = openJob();
+    QCoreApplication::processEvents();
+    const QSize size = job->size();
+    // Five million 32-page catalogues on 400 g/m²: prices in tens of millions and an explanation
+    // longer than the results are wide.
+    typeAll(job, {{"txtnaklad", "5000000"},
+                  {"txtarkegz", "8"},
+                  {"txtszerark", "700"},
+                  {"txtwysark", "1000"},
+                  {"txtnarzad", "1350"},
+                  {"txtprzebieg", "12,75"},
+                  {"txtgramatura", "400"},
+                  {"txtcena", "4,5"}});
+    QCoreApplication::processEvents();
+    QCOMPARE(textOf(job, "lblcenabrutto"), grouped("69 344 321,76 zł"));
+    QCOMPARE(textOf(job, "lblwyliczenie"),
+             grouped("naddatek = 8 × 1 350 + 12,75 % z 40 000 000 (5 100 000)"));
+    QCOMPARE(job->size(), size);
+    // Nothing was squeezed to make room.
+    for (const QLabel *label : job->findChildren<QLabel *>()) {
+        if (label->isVisible() && !label->wordWrap())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+    }
 }
 
 void tst_JobWindow::noTwoControlsOfATabShareAnAccessKey()
