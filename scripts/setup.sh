@@ -7,8 +7,9 @@ set -euo pipefail
 
 # qt6-base-private-dev lets the list field's test switch accessibility on; xvfb and xauth run the
 # test of the X11 selection under a virtual X server.
-packages=(cmake make g++ qt6-base-dev qt6-base-private-dev libqt6gui6 libqt6printsupport6 fonts-dejavu-core
-    poppler-utils xvfb xauth "$@")
+# liblcms2-dev (found through pkg-config) is the colour library of the colour measurement.
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-private-dev libqt6gui6 libqt6printsupport6
+    liblcms2-dev fonts-dejavu-core poppler-utils xvfb xauth "$@")
 
 missing=()
 for package in "${packages[@]}"; do

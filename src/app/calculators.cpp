@@ -1,6 +1,7 @@
 #include "app/calculators.h"
 
 #include "about/registration.h"
+#include "colour/registration.h"
 #include "formats/registration.h"
 #include "help/helpwindow.h"
 #include "ink/registration.h"
@@ -20,6 +21,7 @@ void registerCalculators(Workspace &workspace)
     registerFormats(workspace);
     registerMeasures(workspace);
     registerPaper(workspace);
+    registerColour(workspace);
     registerJob(workspace);
     registerAbout(workspace);
     installHelp(workspace);

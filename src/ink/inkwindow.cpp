@@ -20,7 +20,8 @@ namespace tiskal {
 namespace {
 
 const std::array<QColor, 3> inkColours = {cyanInk, magentaInk, yellowInk};
-const std::array<QColor, 3> pairColours = {QColor(0, 0, 255), QColor(0, 128, 0), QColor(255, 0, 0)};
+// Cyan with magenta, cyan with yellow, magenta with yellow.
+const std::array<QColor, 3> pairColours = {blueOverprint, greenOverprint, redOverprint};
 const QColor darkRed(128, 0, 0);
 
 QLabel *columnHead(const QString &caption, const QColor &colour = QColor())

@@ -27,13 +27,6 @@ QString shown(const InkCell &cell)
     return cell.visible ? cell.text : QString();
 }
 
-QString verdictText(const std::optional<bool> &within)
-{
-    if (!within)
-        return QStringLiteral("-");
-    return *within ? QStringLiteral("w tolerancji") : QStringLiteral("poza tolerancją");
-}
-
 QString targetText(const QString &target, const QString &tolerance)
 {
     return target + QStringLiteral(" ±") + tolerance;
@@ -45,6 +38,13 @@ QString spreadText(const QString &spread, const QString &limit)
 }
 
 } // namespace
+
+QString verdictText(const std::optional<bool> &within)
+{
+    if (!within)
+        return QStringLiteral("-");
+    return *within ? QStringLiteral("w tolerancji") : QStringLiteral("poza tolerancją");
+}
 
 QString reportLine(const QStringList &cells)
 {

@@ -45,6 +45,9 @@ ReportSections reportSections(const ReportInput &input);
 /// entry field of the ink parameters window gives an empty cell.
 QString budujRaport(const ReportInput &input);
 
+/// A verdict as reports write it: "w tolerancji", "poza tolerancją", or "-" without one.
+QString verdictText(const std::optional<bool> &within);
+
 /// One line of a report text: the cells separated by tabs, ended by a CR.
 QString reportLine(const QStringList &cells = {});
 

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <variant>
+
 class QWidget;
 
 namespace tiskal {
@@ -26,6 +29,30 @@ public:
     void message(QWidget *parent, const QString &title, const QString &text) override;
     bool question(QWidget *parent, const QString &title, const QString &text) override;
 };
+
+/// The message of settings that could not be written.
+inline const QString settingsNotWritten = QStringLiteral("Zła wprowadzona wartość");
+
+/// OK of a dialog that edits settings. `checked` holds the settings its texts give, or the message
+/// that refuses them; `write` stores them and returns the description of a failure, or nothing.
+/// A refusal or a failed write is shown under "Uwaga" (the dialog stays open and nothing has
+/// changed); otherwise the settings as written.
+template<class Settings, class Write>
+std::optional<Settings> storeChecked(Dialogs &dialogs, QWidget *dialog,
+                                     const std::variant<Settings, QString> &checked, Write write)
+{
+    const QString title = QStringLiteral("Uwaga");
+    if (const QString *message = std::get_if<QString>(&checked)) {
+        dialogs.message(dialog, title, *message);
+        return std::nullopt;
+    }
+    const Settings &settings = std::get<Settings>(checked);
+    if (write(settings)) {
+        dialogs.message(dialog, title, settingsNotWritten);
+        return std::nullopt;
+    }
+    return settings;
+}
 
 /// The text of an unexpected failure: a fixed prefix such as "Błąd łk " followed directly by
 /// the description.

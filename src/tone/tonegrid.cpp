@@ -12,8 +12,6 @@ namespace tiskal {
 
 namespace {
 
-const QColor navy(0, 0, 128);
-const QColor outOfTolerance(255, 0, 0);
 const QColor lineGrey(224, 224, 224);
 
 QLabel *outputLabel(const QString &name)
@@ -94,28 +92,28 @@ void ToneGrid::createControls()
 
     lblC40out = outputLabel(QStringLiteral("lblC40out"));
     lblC80out = outputLabel(QStringLiteral("lblC80out"));
-    lblC40pout = boldOutputLabel(QStringLiteral("lblC40pout"), navy);
-    lblC80pout = boldOutputLabel(QStringLiteral("lblC80pout"), navy);
+    lblC40pout = boldOutputLabel(QStringLiteral("lblC40pout"), withinToleranceNavy);
+    lblC80pout = boldOutputLabel(QStringLiteral("lblC80pout"), withinToleranceNavy);
     lblCkon = boldOutputLabel(QStringLiteral("lblCkon"));
     lblM40out = outputLabel(QStringLiteral("lblM40out"));
     lblM80out = outputLabel(QStringLiteral("lblM80out"));
-    lblM40pout = boldOutputLabel(QStringLiteral("lblM40pout"), navy);
-    lblM80pout = boldOutputLabel(QStringLiteral("lblM80pout"), navy);
+    lblM40pout = boldOutputLabel(QStringLiteral("lblM40pout"), withinToleranceNavy);
+    lblM80pout = boldOutputLabel(QStringLiteral("lblM80pout"), withinToleranceNavy);
     lblMkon = boldOutputLabel(QStringLiteral("lblMkon"));
     lblY40out = outputLabel(QStringLiteral("lblY40out"));
     lblY80out = outputLabel(QStringLiteral("lblY80out"));
-    lblY40pout = boldOutputLabel(QStringLiteral("lblY40pout"), navy);
-    lblY80pout = boldOutputLabel(QStringLiteral("lblY80pout"), navy);
+    lblY40pout = boldOutputLabel(QStringLiteral("lblY40pout"), withinToleranceNavy);
+    lblY80pout = boldOutputLabel(QStringLiteral("lblY80pout"), withinToleranceNavy);
     lblYkon = boldOutputLabel(QStringLiteral("lblYkon"));
     lblK40out = outputLabel(QStringLiteral("lblK40out"));
     lblK80out = outputLabel(QStringLiteral("lblK80out"));
-    lblK40pout = boldOutputLabel(QStringLiteral("lblK40pout"), navy);
-    lblK80pout = boldOutputLabel(QStringLiteral("lblK80pout"), navy);
+    lblK40pout = boldOutputLabel(QStringLiteral("lblK40pout"), withinToleranceNavy);
+    lblK80pout = boldOutputLabel(QStringLiteral("lblK80pout"), withinToleranceNavy);
     lblKkon = boldOutputLabel(QStringLiteral("lblKkon"));
 
     lblRozrzut = label(QStringLiteral("rozrzut CMY:"), QStringLiteral("lblRozrzut"));
-    lblRozrzut1 = boldOutputLabel(QStringLiteral("lblRozrzut1"), navy);
-    lblRozrzut2 = boldOutputLabel(QStringLiteral("lblRozrzut2"), navy);
+    lblRozrzut1 = boldOutputLabel(QStringLiteral("lblRozrzut1"), withinToleranceNavy);
+    lblRozrzut2 = boldOutputLabel(QStringLiteral("lblRozrzut2"), withinToleranceNavy);
 
     m_rows = {{
         {txtC40in, txtC80in, txtC100in, lblC40out, lblC80out, lblC40pout, lblC80pout, lblCkon, txtCPin},
@@ -264,7 +262,7 @@ void ToneGrid::setPaperWhite(bool shown)
 
 void ToneGrid::showAssessment(const std::optional<ToneAssessment> &assessment)
 {
-    const auto colour = [](bool out) { return out ? outOfTolerance : navy; };
+    const auto colour = [](bool out) { return out ? outOfToleranceRed : withinToleranceNavy; };
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const Row &row = m_rows[i];
         const std::array<QLabel *, 2> increases = {row.increase1, row.increase2};

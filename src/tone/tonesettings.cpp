@@ -1,10 +1,8 @@
 #include "tone/tonesettings.h"
 
-#include "shell/filewriter.h"
+#include "shell/inifile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QList>
 #include <QSettings>
 
@@ -64,24 +62,6 @@ bool validN(double n)
     return n >= smallestN && n <= largestN;
 }
 
-// Numbers in the file are written with a point and read back exactly: the shortest digits that
-// give the same double, never with an exponent (which the strict number parse refuses).
-QString fileNumber(std::optional<double> value)
-{
-    if (!value)
-        return QString();
-    return QLocale::c().toString(*value, 'f', QLocale::FloatingPointShortest);
-}
-
-std::optional<double> fileValue(const QSettings &ini, const QString &key)
-{
-    const QVariant value = ini.value(key);
-    // A value with a comma reads as a list, which is no number either.
-    if (value.typeId() != QMetaType::QString)
-        return std::nullopt;
-    return parseNumber(value.toString(), NumberFormat::c());
-}
-
 std::optional<bool> fileBool(const QSettings &ini, const QString &key)
 {
     const QString value = ini.value(key).toString();
@@ -97,14 +77,17 @@ QString fileBool(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-// The group header a line opens, if it is one ("[tony]" gives "tony").
-std::optional<QByteArray> groupOf(QByteArrayView line)
+QList<IniEntry> toneEntries(const ToneSettings &settings)
 {
-    const QByteArray trimmed = line.toByteArray().trimmed();
-    if (!trimmed.startsWith('['))
-        return std::nullopt;
-    const qsizetype end = trimmed.indexOf(']');
-    return end < 0 ? trimmed.mid(1) : trimmed.mid(1, end - 1);
+    QList<IniEntry> entries = {
+        {formulaKey, settings.formula == ToneFormula::YuleNielsen ? yuleNielsenKey : murrayDaviesKey},
+        {nKey, iniNumber(settings.n)},
+        {paperWhiteKey, fileBool(settings.paperWhite)},
+        {compareKey, fileBool(settings.compare)},
+    };
+    for (const TargetKey &key : targetKeys)
+        entries.append({QString::fromLatin1(key.key), iniNumber(targetOf(settings.targets, key))});
+    return entries;
 }
 
 } // namespace
@@ -138,11 +121,11 @@ ToneSettings readToneSettings(const QString &iniPath)
     const QString formula = ini.value(formulaKey).toString();
     if (formula == yuleNielsenKey)
         settings.formula = ToneFormula::YuleNielsen;
-    if (const std::optional<double> n = fileValue(ini, nKey); n && validN(*n))
+    if (const std::optional<double> n = iniNumberValue(ini, nKey); n && validN(*n))
         settings.n = n;
     settings.paperWhite = fileBool(ini, paperWhiteKey).value_or(false);
     for (const TargetKey &key : targetKeys) {
-        const std::optional<double> value = fileValue(ini, QString::fromLatin1(key.key));
+        const std::optional<double> value = iniNumberValue(ini, QString::fromLatin1(key.key));
         if (value && !(isLimit(key) && *value < 0))
             targetOf(settings.targets, key) = value;
     }
@@ -152,62 +135,12 @@ ToneSettings readToneSettings(const QString &iniPath)
 
 QByteArray withToneSettings(QByteArrayView existing, const ToneSettings &settings)
 {
-    const QByteArray lineEnd =
-        existing.contains("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
-    QByteArray section = '[' + group.toLatin1() + ']' + lineEnd;
-    const auto entry = [&](const QString &key, const QString &value) {
-        section += key.toLatin1() + '=' + value.toUtf8() + lineEnd;
-    };
-    entry(formulaKey, settings.formula == ToneFormula::YuleNielsen ? yuleNielsenKey : murrayDaviesKey);
-    entry(nKey, fileNumber(settings.n));
-    entry(paperWhiteKey, fileBool(settings.paperWhite));
-    entry(compareKey, fileBool(settings.compare));
-    for (const TargetKey &key : targetKeys)
-        entry(QString::fromLatin1(key.key), fileNumber(targetOf(settings.targets, key)));
-
-    // The other groups keep their lines byte for byte; [tony] takes the place of the first
-    // such group, or comes last.
-    QList<QByteArray> lines = existing.toByteArray().split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    QByteArray result;
-    bool inTone = false;
-    bool written = false;
-    for (const QByteArray &line : lines) {
-        if (const std::optional<QByteArray> name = groupOf(line)) {
-            inTone = *name == group.toLatin1();
-            if (inTone && !written) {
-                result += section;
-                written = true;
-            }
-        }
-        if (!inTone)
-            result += line + '\n';
-    }
-    if (!written) {
-        if (!result.isEmpty() && !result.endsWith(lineEnd + lineEnd))
-            result += lineEnd; // a blank line between groups, as QSettings writes them
-        result += section;
-    }
-    return result;
+    return withIniGroup(existing, group, toneEntries(settings));
 }
 
 std::optional<QString> writeToneSettings(const QString &iniPath, const ToneSettings &settings)
 {
-    QByteArray existing;
-    QFile file(iniPath);
-    if (file.exists()) {
-        // Whatever else the file holds must survive; a file that cannot be read is not replaced.
-        if (!file.open(QIODevice::ReadOnly))
-            return file.errorString();
-        existing = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return file.errorString();
-        file.close();
-    }
-    // The user's settings folder exists only from the first save on.
-    QDir().mkpath(QFileInfo(iniPath).absolutePath());
-    return writeFile(iniPath, withToneSettings(existing, settings));
+    return writeIniGroup(iniPath, group, toneEntries(settings));
 }
 
 ToneDialogTexts toneDialogTexts(const ToneSettings &settings, const NumberFormat &format)

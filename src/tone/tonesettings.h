@@ -10,6 +10,7 @@
 // The defaults (Murray-Davies, no paper white, no comparison) leave no trace in the results, the
 // labels or the report: tone values by Murray-Davies from absolute densities, nothing compared.
 
+#include "shell/inifile.h"
 #include "shell/numbers.h"
 #include "tone/tonevalues.h"
 
@@ -22,7 +23,7 @@
 
 namespace tiskal {
 
-inline const QString toneSettingsFileName = QStringLiteral("tiskal.ini");
+inline const QString toneSettingsFileName = iniFileName;
 
 /// Targets and limits per patch: [0] the first patch (pole1), [1] the second (pole2).
 struct ToneTargets

@@ -18,7 +18,6 @@ namespace tiskal {
 namespace {
 
 constexpr int yuleNChars = 4;
-const QString warningTitle = QStringLiteral("Uwaga");
 
 QLineEdit *targetField(const QString &name)
 {
@@ -145,18 +144,12 @@ ToneDialogTexts frmcele::texts() const
 
 void frmcele::confirm()
 {
-    const std::variant<ToneSettings, QString> read = readToneDialog(texts(), m_format);
-    if (const QString *message = std::get_if<QString>(&read)) {
-        m_dialogs.message(this, warningTitle, *message);
+    const std::optional<ToneSettings> stored =
+        storeChecked(m_dialogs, this, readToneDialog(texts(), m_format),
+                     [this](const ToneSettings &settings) { return writeToneSettings(m_iniPath, settings); });
+    if (!stored)
         return;
-    }
-    const ToneSettings &settings = std::get<ToneSettings>(read);
-    // A file that could not be written leaves the settings as they were and the dialog open.
-    if (writeToneSettings(m_iniPath, settings)) {
-        m_dialogs.message(this, warningTitle, QStringLiteral("Zła wprowadzona wartość"));
-        return;
-    }
-    m_settings = settings;
+    m_settings = *stored;
     accept();
 }
 

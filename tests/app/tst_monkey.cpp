@@ -8,6 +8,7 @@
 //   TISKAL_MONKEY_TRACE=1  prints every action as it starts (for a crash without a sanitizer)
 
 #include "app/calculators.h"
+#include "colour/measurementfiledialog.h"
 #include "monkey.h"
 #include "report/reportdialogs.h"
 #include "shell/dialogs.h"
@@ -17,6 +18,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,6 +152,40 @@ private:
     QString m_folder;
 };
 
+/// Answers the colour measurement's open-file dialog at random: measurements in the format, a
+/// saved report (no measurements), a folder, a missing file, or cancelled.
+class MonkeyMeasurementFileDialog : public MeasurementFileDialog
+{
+public:
+    MonkeyMeasurementFileDialog(Monkey &monkey, QString folder)
+        : m_monkey(monkey)
+        , m_folder(std::move(folder))
+    {
+    }
+
+    QString openMeasurementsName(QWidget *) override
+    {
+        const QStringList choices = {
+            QString(),
+            m_folder + QStringLiteral("pomiary.txt"),
+            m_folder + QStringLiteral("raport.txt"),
+            m_folder + QStringLiteral("raporty"),
+            m_folder + QStringLiteral("nie ma/pomiary.txt"),
+        };
+        return chooseAtRandom(m_monkey, QStringLiteral("measurements open dialog"), choices);
+    }
+
+private:
+    Monkey &m_monkey;
+    QString m_folder;
+};
+
+// Paper, cyan and the red overprint, measured, for the open-file dialog to offer.
+const QByteArray measurements = "CGATS.17\nNUMBER_OF_FIELDS 7\nBEGIN_DATA_FORMAT\n"
+                                "CMYK_C CMYK_M CMYK_Y CMYK_K LAB_L LAB_A LAB_B\nEND_DATA_FORMAT\n"
+                                "NUMBER_OF_SETS 3\nBEGIN_DATA\n0 0 0 0 95,1 1,4 -5,9\n"
+                                "100 0 0 0 55,8 -35,2 -51,9\n0 100 100 0 48,2 68,9 46,1\nEND_DATA\n";
+
 // The offscreen platform says on every window raised or popup shown that it cannot do it.
 QtMessageHandler testMessages = nullptr;
 
@@ -211,6 +247,10 @@ void tst_Monkey::randomActionsLeaveTheProgramWhole()
     QVERIFY(folder.isValid());
     const QString settingsFolder = QDir(folder.path()).absolutePath() + u'/';
     QVERIFY(QDir(settingsFolder).mkpath(QStringLiteral("raporty")));
+    QFile measurementFile(settingsFolder + QStringLiteral("pomiary.txt"));
+    QVERIFY(measurementFile.open(QIODevice::WriteOnly));
+    QCOMPARE(measurementFile.write(measurements), measurements.size());
+    measurementFile.close();
     auto workspace = std::make_unique<Workspace>(settingsFolder, QLocale(QLocale::Polish, QLocale::Poland));
     registerCalculators(*workspace);
     auto palette = std::make_unique<frmtiskal>(*workspace);
@@ -221,6 +261,8 @@ void tst_Monkey::randomActionsLeaveTheProgramWhole()
     workspace->setDialogs(std::make_unique<MonkeyDialogs>(monkey));
     setReportDialogs(*workspace, std::make_unique<MonkeyReportDialogs>(monkey, settingsFolder));
     setChartFileDialog(*workspace, std::make_unique<MonkeyChartFileDialog>(monkey, settingsFolder));
+    setMeasurementFileDialog(*workspace,
+                             std::make_unique<MonkeyMeasurementFileDialog>(monkey, settingsFolder));
 
     monkey.run();
     QVERIFY2(monkey.failure().isEmpty(), qPrintable(monkey.failure() + u'\n' + monkey.recentActions()));
