@@ -8,6 +8,7 @@
 #include "paper/papersource.h"
 #include "report/reportactions.h"
 #include "shell/controls.h"
+#include "shell/inifile.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -492,7 +493,7 @@ void frmzlecenie::przelicz()
 void frmzlecenie::zaproponuj()
 {
     // The rule is read at each click, so an edited "tiskal.ini" counts at once.
-    const OversRule rule = readOversRule(m_workspace.settingsFolder() + oversSettingsFileName);
+    const OversRule rule = readOversRule(m_workspace.settingsFolder() + iniFileName);
     if (const std::optional<OversProposal> proposal =
             tiskal::zaproponuj(txtkolprzod->text(), txtkoltyl->text(), rule, m_workspace.numbers())) {
         txtnarzad->setText(proposal->txtnarzad);

@@ -1,6 +1,7 @@
 #include "job/oversrule.h"
 
 #include "job/jobvalue.h"
+#include "shell/inifile.h"
 
 #include <QFile>
 #include <QSettings>
@@ -54,13 +55,10 @@ OversRule readOversRule(const QString &iniPath)
     OversRule rule;
     if (!QFile::exists(iniPath))
         return rule;
-    const QSettings ini(iniPath, QSettings::IniFormat);
+    QSettings ini(iniPath, QSettings::IniFormat);
+    ini.beginGroup(group);
     for (const RuleKey &key : ruleKeys) {
-        const QVariant value = ini.value(group + u'/' + QString::fromLatin1(key.key));
-        // A value with a comma reads as a list, which is no number either.
-        if (value.typeId() != QMetaType::QString)
-            continue;
-        const std::optional<double> number = parseNumber(value.toString(), NumberFormat::c());
+        const std::optional<double> number = iniNumberValue(ini, QString::fromLatin1(key.key));
         if (number && *number >= 0)
             rule.*(key.value) = *number;
     }

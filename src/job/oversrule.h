@@ -14,8 +14,6 @@
 
 namespace tiskal {
 
-inline const QString oversSettingsFileName = QStringLiteral("tiskal.ini");
-
 struct OversRule
 {
     double baza = 30;    // make-ready sheets, whatever the colours

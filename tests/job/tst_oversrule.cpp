@@ -1,4 +1,5 @@
 #include "job/oversrule.h"
+#include "shell/inifile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -131,7 +132,7 @@ void tst_OversRule::readsTheGroupOfTheIniFile()
     QFETCH(OversRule, expected);
     // A fresh folder per row: QSettings keeps what it read of a path for the whole process.
     QTemporaryDir dir;
-    const QString path = dir.filePath(oversSettingsFileName);
+    const QString path = dir.filePath(iniFileName);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(ini);
@@ -142,8 +143,8 @@ void tst_OversRule::readsTheGroupOfTheIniFile()
 void tst_OversRule::aMissingFileGivesTheDefaults()
 {
     QTemporaryDir dir;
-    QCOMPARE(readOversRule(dir.filePath(oversSettingsFileName)), OversRule());
-    QVERIFY(!QFile::exists(dir.filePath(oversSettingsFileName)));
+    QCOMPARE(readOversRule(dir.filePath(iniFileName)), OversRule());
+    QVERIFY(!QFile::exists(dir.filePath(iniFileName)));
 }
 
 QTEST_APPLESS_MAIN(tst_OversRule)
