@@ -45,10 +45,7 @@ QList<QStringList> jobReportRows(const JobTabSnapshot &tab)
 
 QString jobReport(const ToneReportData &tone, const JobTabSnapshot &tab)
 {
-    QString raport = reportHeader(tone);
-    for (const QStringList &cells : jobReportRows(tab))
-        raport += reportLine(cells);
-    return raport;
+    return headedReport(tone, jobReportRows(tab));
 }
 
 QList<PrintLine> printedJobReport(const ToneReportData &tone, const JobTabSnapshot &tab)
