@@ -95,6 +95,7 @@ void tst_HelpWindow::f1OpensTheHelpAtTheWindowsSection_data()
     QTest::newRow("measures") << int(Calculator::Measures) << "miary";
     QTest::newRow("paper parameters") << int(Calculator::Paper) << "papier";
     QTest::newRow("colour measurement") << int(Calculator::Colour) << "barwa";
+    QTest::newRow("job") << int(Calculator::Job) << "zlecenie";
 }
 
 void tst_HelpWindow::f1OpensTheHelpAtTheWindowsSection()
