@@ -158,6 +158,8 @@ void tst_HelpWindow::f1InACalculatorsDialogsAndChartsOpensItsSection_data()
                                             << "frmwykres" << false << "tony";
     QTest::newRow("the colour tolerances") << int(Calculator::Colour) << "cmdtolerancje"
                                            << "frmtolbarwy" << true << "barwa";
+    QTest::newRow("the measurement history") << int(Calculator::Tone) << "cmdhistoria"
+                                             << "frmhistoria" << false << "historia";
     QTest::newRow("the a*b* chart") << int(Calculator::Colour) << "cmdwykresbarwy"
                                     << "frmwykresbarwy" << false << "barwa";
 }
