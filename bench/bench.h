@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -41,20 +42,39 @@ inline double median(std::vector<double> values)
     return values.at(values.size() / 2);
 }
 
+/// The median over `rounds` rounds of the time of one run on the clock `now` (nanoseconds), after
+/// `warmups` runs that are not timed. A round times `runsPerRound` runs together.
+template<class Clock>
+double medianTime(const std::function<void()> &run, int warmups, int rounds, int runsPerRound, Clock now)
+{
+    for (int i = 0; i < warmups; ++i)
+        run();
+    std::vector<double> times;
+    for (int round = 0; round < rounds; ++round) {
+        const double started = now();
+        for (int i = 0; i < runsPerRound; ++i)
+            run();
+        times.push_back((now() - started) / runsPerRound);
+    }
+    return median(times);
+}
+
 /// The median over `rounds` rounds of the time of one run, in nanoseconds, after `warmups`
 /// runs that are not timed. A round times `runsPerRound` runs together.
 inline double medianNanoseconds(const std::function<void()> &run, int warmups, int rounds,
                                 int runsPerRound = 1)
 {
-    for (int i = 0; i < warmups; ++i)
-        run();
-    QElapsedTimer clock;
-    std::vector<double> times;
-    for (int round = 0; round < rounds; ++round) {
-        clock.start();
-        for (int i = 0; i < runsPerRound; ++i)
-            run();
-        times.push_back(double(clock.nsecsElapsed()) / runsPerRound);
-    }
-    return median(times);
+    return medianTime(run, warmups, rounds, runsPerRound, [] { return double(steadyNanoseconds()); });
+}
+
+/// As medianNanoseconds(), but the processor time the program spent, so that other programs
+/// running on the machine do not blur a comparison of work that does not wait for the disk.
+inline double medianCpuNanoseconds(const std::function<void()> &run, int warmups, int rounds,
+                                   int runsPerRound = 1)
+{
+    return medianTime(run, warmups, rounds, runsPerRound, [] {
+        timespec time = {};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return double(time.tv_sec) * 1e9 + double(time.tv_nsec);
+    });
 }

@@ -59,6 +59,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# The measurement history opens its database through Qt's SQLite driver, a plugin that
+# dpkg-shlibdeps cannot see in the program's libraries; CPack merges the computed dependencies
+# with this one.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6sql6-sqlite)
 # The long description; the package's first description line is the summary above.
 set(CPACK_PACKAGE_DESCRIPTION
     "Tiskal (Polish user interface) opens seven calculators from a small tool\npalette: tone values and dot gain, ink trapping, paper lots and their price,\nsheet formats with imposition, measures with scan sizes and prices, colour\nmeasurement against ISO 12647-2, and the paper and ink to order for a job.\nA Polish user guide is included.")

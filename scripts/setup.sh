@@ -15,9 +15,10 @@ if [ "${1:-}" = --install-only ]; then
 else
     # qt6-base-private-dev lets the list field's test switch accessibility on; xvfb and xauth run
     # the test of the X11 selection under a virtual X server. liblcms2-dev (found through
-    # pkg-config) is the colour library of the colour measurement.
+    # pkg-config) is the colour library of the colour measurement; libqt6sql6-sqlite is Qt's
+    # SQLite driver, which keeps the measurement history.
     packages=(cmake make g++ ccache pkg-config qt6-base-dev qt6-base-private-dev libqt6gui6 libqt6printsupport6
-        liblcms2-dev fonts-dejavu-core poppler-utils xvfb xauth "$@")
+        libqt6sql6-sqlite liblcms2-dev fonts-dejavu-core poppler-utils xvfb xauth "$@")
     build=true
 fi
 

@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -111,6 +112,8 @@ private:
                 m_picture(step.arguments.at(1), window);
             return;
         }
+        if (step.action == u"expect" && name.count(u':') == 2)
+            return expectCell(step, scope);
         QWidget *window = windowWith(scope, name);
         if (!window)
             return problem(QStringLiteral("no control %1").arg(name));
@@ -151,6 +154,20 @@ private:
         } else if (step.action == u"dialog") {
             dialog(step, window);
         }
+    }
+
+    // "table:row:column": what a table shows in that cell.
+    void expectCell(const ExampleStep &step, QWidget *scope)
+    {
+        const QStringList parts = step.arguments.at(0).split(u':');
+        QWidget *window = windowWith(scope, parts.at(0));
+        auto *table = window ? window->findChild<QAbstractItemView *>(parts.at(0)) : nullptr;
+        const QModelIndex cell = table && table->model()
+                                     ? table->model()->index(parts.at(1).toInt(), parts.at(2).toInt())
+                                     : QModelIndex();
+        if (!cell.isValid())
+            return problem(QStringLiteral("no cell %1").arg(step.arguments.at(0)));
+        m_run.values << ShownValue{step.arguments.at(0), step.arguments.at(1), cell.data().toString()};
     }
 
     void dialog(const ExampleStep &step, QWidget *window)

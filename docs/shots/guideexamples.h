@@ -12,7 +12,7 @@
 //   ["key", control, key]         presses a key ("F1") with the focus on the control
 //   ["choose", control, text]     picks the entry of a drop-down list that reads text
 //   ["tab", control, caption]     turns a tab control to the tab with that caption
-//   ["expect", control, text]     the control must show text
+//   ["expect", control, text]     the control must show text; "table:row:column" names a cell
 //   ["picture", window, file]     the guide's picture docs/images/<file>.png of a window (its
 //                                 objectName; "" for the window the steps are in)
 //   ["dialog", button, closer, [steps]]

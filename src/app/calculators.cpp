@@ -5,6 +5,7 @@
 #include "formats/registration.h"
 #include "help/helpwindow.h"
 #include "ink/registration.h"
+#include "job/registration.h"
 #include "measures/registration.h"
 #include "paper/registration.h"
 #include "report/registration.h"
@@ -21,6 +22,7 @@ void registerCalculators(Workspace &workspace)
     registerMeasures(workspace);
     registerPaper(workspace);
     registerColour(workspace);
+    registerJob(workspace);
     registerAbout(workspace);
     installHelp(workspace);
 }

@@ -151,4 +151,12 @@ QList<QWidget *> ColourGrid::entryFields() const
     return fields;
 }
 
+QList<QLabel *> ColourGrid::resultLabels() const
+{
+    QList<QLabel *> labels;
+    for (const Row &row : m_rows)
+        labels << row.cel << row.dL << row.da << row.db << row.dE;
+    return labels << lblzgodnosc;
+}
+
 } // namespace tiskal

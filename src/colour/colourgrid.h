@@ -37,6 +37,8 @@ public:
     QString compliance() const;
     /// The entry fields, row by row, for the window's tab order.
     QList<QWidget *> entryFields() const;
+    /// The result labels row by row (aim, ΔL*, Δa*, Δb*, ΔE), then lblzgodnosc.
+    QList<QLabel *> resultLabels() const;
 
 Q_SIGNALS:
     void textsChanged();

@@ -114,10 +114,7 @@ QList<PrintLine> printedColourReport(const ColourReportData &data)
 
 QString colourReport(const ToneReportData &jobFields, const ColourReportData &data)
 {
-    QString report = reportHeader(jobFields);
-    for (const QStringList &cells : colourReportLines(data))
-        report += reportLine(cells);
-    return report;
+    return headedReport(jobFields, colourReportLines(data));
 }
 
 QList<PrintLine> printedColourReport(const ToneReportData &jobFields, const ColourReportData &data)

@@ -50,15 +50,26 @@ QString sheetKeyOf(char channel, std::size_t patch)
 
 const QString tolerancePattern = QStringLiteral("0.0##");
 
+QString formulaValue(DeltaEFormula formula)
+{
+    for (const FormulaKey &key : formulaKeys)
+        if (key.formula == formula)
+            return QString::fromLatin1(key.value);
+    return QString();
+}
+
+QString referenceValue(ColourReference reference)
+{
+    return reference == ColourReference::Sheet ? sheetKey : fogra51Key;
+}
+
 QList<IniEntry> colourEntries(const ColourSettings &settings)
 {
     QList<IniEntry> entries;
-    for (const FormulaKey &key : formulaKeys)
-        if (key.formula == settings.formula)
-            entries.append({formulaKey, QString::fromLatin1(key.value)});
+    entries.append({formulaKey, formulaValue(settings.formula)});
     for (const ToleranceKey &key : toleranceKeys)
         entries.append({QString::fromLatin1(key.key), iniNumber(settings.tolerances.*(key.value))});
-    entries.append({referenceKey, settings.reference == ColourReference::Sheet ? sheetKey : fogra51Key});
+    entries.append({referenceKey, referenceValue(settings.reference)});
     for (std::size_t patch = 0; patch < patchCount; ++patch) {
         const std::optional<Lab> &lab = settings.sheet[patch];
         entries.append({sheetKeyOf('L', patch), iniNumber(lab ? std::optional(lab->L) : std::nullopt)});
@@ -145,6 +156,21 @@ ColourDialogTexts colourDialogTexts(const ColourSettings &settings, const Number
     texts.black = text(settings.tolerances.black);
     texts.overprint = text(settings.tolerances.overprint);
     return texts;
+}
+
+QList<std::pair<QString, QString>> colourSettingsInForce(const ColourSettings &settings,
+                                                         const NumberFormat &format)
+{
+    const auto key = [](const QString &name) { return group + u'/' + name; };
+    const ColourDialogTexts tolerances = colourDialogTexts(settings, format);
+    return {
+        {key(formulaKey), formulaValue(settings.formula)},
+        {key(QString::fromLatin1(toleranceKeys[0].key)), tolerances.paper},
+        {key(QString::fromLatin1(toleranceKeys[1].key)), tolerances.chromatic},
+        {key(QString::fromLatin1(toleranceKeys[2].key)), tolerances.black},
+        {key(QString::fromLatin1(toleranceKeys[3].key)), tolerances.overprint},
+        {key(referenceKey), referenceValue(settings.reference)},
+    };
 }
 
 std::variant<ColourSettings, QString> readColourDialog(const ColourDialogTexts &texts,

@@ -10,9 +10,11 @@
 #include "colour/colourpatches.h"
 #include "shell/numbers.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace tiskal {
@@ -55,6 +57,12 @@ ColourSettings readColourSettings(const QString &iniPath);
 /// Writes `settings` as the group [barwa] of the INI file, keeping its other groups. The system's
 /// description of a failure, or nothing.
 std::optional<QString> writeColourSettings(const QString &iniPath, const ColourSettings &settings);
+
+/// The formula, the four tolerances (as the dialog "±" shows them, "3,0"; empty without) and the
+/// chosen reference under their "tiskal.ini" names ("barwa/wzor" and "de00"): what a recorded
+/// measurement keeps of the settings in force. The approved sheet's values show in lblcel_i.
+QList<std::pair<QString, QString>> colourSettingsInForce(const ColourSettings &settings,
+                                                         const NumberFormat &format);
 
 /// What the dialog "±" holds, as the user typed it.
 struct ColourDialogTexts

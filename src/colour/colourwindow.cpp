@@ -6,6 +6,7 @@
 #include "colour/colourreport.h"
 #include "colour/coloursettingswindow.h"
 #include "colour/measurementfiledialog.h"
+#include "history/historyactions.h"
 #include "report/reportactions.h"
 #include "shell/controls.h"
 #include "shell/dialogs.h"
@@ -51,6 +52,8 @@ frmbarwa::frmbarwa(Workspace &workspace)
     layout->addWidget(m_grid);
     layout->addWidget(createSctvGroup());
     layout->addLayout(createButtons());
+    // The history's buttons take a row of their own under the others, which keep their places.
+    layout->addLayout(createHistoryButtons());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connectControls();
@@ -142,10 +145,18 @@ QLayout *frmbarwa::createButtons()
     return rows;
 }
 
+QLayout *frmbarwa::createHistoryButtons()
+{
+    const HistoryButtons buttons = historyButtons(m_workspace, this, *this);
+    cmdzapamietaj = buttons.cmdzapamietaj;
+    cmdhistoria = buttons.cmdhistoria;
+    return buttons.row();
+}
+
 void frmbarwa::connectControls()
 {
     connect(m_grid, &ColourGrid::textsChanged, this, &frmbarwa::przeliczBarwe);
-    for (QLineEdit *field : {txtLs, txtas, txtbs, txtLt, txtat, txtbt, txtnominal})
+    for (QLineEdit *field : sctvFields())
         connect(field, &QLineEdit::textChanged, this, &frmbarwa::przeliczBarwe);
     connect(cbowzorzec, &QComboBox::currentIndexChanged, this, &frmbarwa::chooseReference);
     connect(cmdtolerancje, &QPushButton::clicked, this, &frmbarwa::showTolerances);
@@ -162,8 +173,9 @@ void frmbarwa::setTabOrder()
 {
     const QList<QWidget *> order =
         QList<QWidget *>{cbowzorzec, cmdtolerancje, cmdjakowzorzec} + m_grid->entryFields() +
-        QList<QWidget *>{txtLs,      txtas,      txtbs,          txtLt,       txtat,     txtbt,   txtnominal,
-                         cmdwczytaj, cmdwyczyść, cmdwykresbarwy, cmdzachowaj, cmdkopiuj, cmddruk, chkdołdopl};
+        QList<QWidget *>{txtLs,      txtas,      txtbs,         txtLt,          txtat,       txtbt,
+                         txtnominal, cmdwczytaj, cmdwyczyść,    cmdwykresbarwy, cmdzachowaj, cmdkopiuj,
+                         cmddruk,    chkdołdopl, cmdzapamietaj, cmdhistoria};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -189,6 +201,11 @@ SctvTexts frmbarwa::sctvTexts() const
     return {{txtLs->text(), txtas->text(), txtbs->text()},
             {txtLt->text(), txtat->text(), txtbt->text()},
             txtnominal->text()};
+}
+
+QList<QLineEdit *> frmbarwa::sctvFields() const
+{
+    return {txtLs, txtas, txtbs, txtLt, txtat, txtbt, txtnominal};
 }
 
 void frmbarwa::przeliczBarwe()
@@ -264,7 +281,7 @@ void frmbarwa::importMeasurements()
 void frmbarwa::wyczysc()
 {
     m_grid->setTexts({});
-    for (QLineEdit *field : {txtLs, txtas, txtbs, txtLt, txtat, txtbt, txtnominal})
+    for (QLineEdit *field : sctvFields())
         field->clear();
 }
 
@@ -311,6 +328,32 @@ void frmbarwa::copyReport()
 void frmbarwa::printReport()
 {
     printReportLines(m_workspace, this, printedColourReport(toneJobFields(m_workspace), reportData()));
+}
+
+Measurement frmbarwa::currentMeasurement() const
+{
+    Measurement measurement = measurementWithJobFields(m_workspace, MeasurementKind::Colour);
+    measurement.add(cbowzorzec->objectName(), cbowzorzec->currentText());
+    for (const QWidget *field : m_grid->entryFields())
+        measurement.add(field->objectName(), static_cast<const QLineEdit *>(field)->text(), true);
+    for (const QLineEdit *field : sctvFields())
+        measurement.add(field->objectName(), field->text(), true);
+    for (const QLabel *result : m_grid->resultLabels())
+        measurement.add(result->objectName(), result->text());
+    for (const QLabel *result : {lblSCTV, lblSCTVodch})
+        measurement.add(result->objectName(), result->text());
+    for (const auto &[name, text] : colourSettingsInForce(m_settings, m_workspace.numbers()))
+        measurement.add(name, text);
+    return measurement;
+}
+
+void frmbarwa::restoreMeasurement(const Measurement &measurement)
+{
+    QList<QLineEdit *> fields = sctvFields();
+    for (QWidget *field : m_grid->entryFields())
+        fields << static_cast<QLineEdit *>(field);
+    for (QLineEdit *field : fields)
+        field->setText(measurement.text(field->objectName()));
 }
 
 void frmbarwa::closeEvent(QCloseEvent *event)

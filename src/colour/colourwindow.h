@@ -9,9 +9,12 @@
 // "wykr&es" follows. The settings of "tiskal.ini" (coloursettings.h) are read at creation and
 // written when "±", the list or "=> wzorzec" changes them. "w&czytaj…" fills the entries from a
 // measurement file (measurementfile.h); the report buttons build the report from the tone values
-// window's job fields and this window's texts (colourreport.h).
+// window's job fields and this window's texts (colourreport.h). "za&pamiętaj" records the
+// entries, the results and the settings in force (with the tone values window's job fields) in
+// the measurement history; "&historia…" opens it at the colour measurements.
 
 #include "colour/coloursettings.h"
+#include "history/measurement.h"
 #include "shell/workspace.h"
 
 #include <QPointer>
@@ -32,7 +35,7 @@ class frmwykresbarwy;
 struct ColourReportData;
 struct SctvTexts;
 
-class frmbarwa : public QWidget, public WorkspaceWindow
+class frmbarwa : public QWidget, public WorkspaceWindow, public MeasurementWindow
 {
     Q_OBJECT
 
@@ -47,6 +50,13 @@ public:
     const ColourSettings &colourSettings() const { return m_settings; }
     ColourReportData reportData() const;
 
+    MeasurementKind measurementKind() const override { return MeasurementKind::Colour; }
+    /// The job fields are the tone values window's, as in the report.
+    Measurement currentMeasurement() const override;
+    /// Fills the 24 entries of the grid and the seven of the SCTV; the reference list, the
+    /// formula and the tolerances stay as they are.
+    void restoreMeasurement(const Measurement &measurement) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -54,10 +64,12 @@ private:
     QLayout *createTopLine();
     QWidget *createSctvGroup();
     QLayout *createButtons();
+    QLayout *createHistoryButtons();
     void connectControls();
     void setTabOrder();
 
     SctvTexts sctvTexts() const;
+    QList<QLineEdit *> sctvFields() const;
     QString settingsPath() const;
     bool storeSettings(const ColourSettings &settings);
     void chooseReference(int index);
@@ -93,6 +105,8 @@ private:
     QPushButton *cmdkopiuj = nullptr;
     QPushButton *cmddruk = nullptr;
     QCheckBox *chkdołdopl = nullptr;
+    QPushButton *cmdzapamietaj = nullptr;
+    QPushButton *cmdhistoria = nullptr;
 };
 
 } // namespace tiskal

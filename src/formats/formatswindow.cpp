@@ -67,6 +67,15 @@ frmformaty::frmformaty(Workspace &workspace, QWidget *parent)
     connectEvents();
 }
 
+std::optional<ShownImposition> frmformaty::shownImposition() const
+{
+    const std::optional<double> shown = parseNumber(panel->lblile->text(), m_workspace.numbers());
+    const std::optional<qint32> pieces = shown ? roundToInt32(*shown) : std::nullopt;
+    if (!pieces)
+        return std::nullopt;
+    return ShownImposition{*pieces, arkuszSz(), arkuszWs()};
+}
+
 QGroupBox *frmformaty::createPieceFrame()
 {
     Frame2 = named(new QGroupBox(QStringLiteral("&Użytek")), QStringLiteral("Frame2"));

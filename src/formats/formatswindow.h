@@ -7,6 +7,7 @@
 // tables, the current sheet, the piece and the grain code of the last folding.
 
 #include "formats/imposition.h"
+#include "formats/impositionsource.h"
 #include "formats/sheetandpiece.h"
 #include "shell/workspace.h"
 
@@ -26,7 +27,7 @@ namespace tiskal {
 class ImpositionPanel;
 class SheetChooser;
 
-class frmformaty : public QWidget, public WorkspaceWindow
+class frmformaty : public QWidget, public WorkspaceWindow, public ImpositionSource
 {
     Q_OBJECT
 
@@ -39,6 +40,9 @@ public:
     /// The current sheet (short, long) in mm; 0 × 0 while unset or after a failed choice.
     double arkuszSz() const { return m_sheet.sheet().shortSide; }
     double arkuszWs() const { return m_sheet.sheet().longSide; }
+
+    /// The count "użytków:" shows, with the current sheet.
+    std::optional<ShownImposition> shownImposition() const override;
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -1,5 +1,6 @@
 #include "ink/inkwindow.h"
 
+#include "history/historyactions.h"
 #include "report/reportactions.h"
 #include "shell/controls.h"
 #include "tone/measurementcontrols.h"
@@ -179,6 +180,9 @@ QGridLayout *frmfarby::createGrids()
     cmdtrf = button(QStringLiteral("=>"), QStringLiteral("cmdtrf"));
     cmdtrf->setFixedSize(twips(375), twips(300));
     grid->addWidget(cmdtrf, SolidHeading, Head, Qt::AlignLeft);
+    // The history's buttons stand in the free room of the heading row over the colour
+    // parameters, as low as "=>", so no row or column grows.
+    grid->addWidget(createHistoryButtons(), SolidHeading, ResultA, 1, 2, Qt::AlignRight | Qt::AlignTop);
     const std::array<QString, 3> inkHeads = {QStringLiteral("&Cyan:"), QStringLiteral("&Magenta:"),
                                              QStringLiteral("&Yellow:")};
     const std::array<QLabel *, 3> hueErrors = {lblCu, lblMu, lblYu};
@@ -208,6 +212,24 @@ QGridLayout *frmfarby::createGrids()
         grid->addWidget(perlenie[p], OverprintRows + pair, ResultB);
     }
     return grid;
+}
+
+QWidget *frmfarby::createHistoryButtons()
+{
+    const HistoryButtons historyActions = historyButtons(m_workspace, this, *this);
+    cmdzapamietaj = historyActions.cmdzapamietaj;
+    cmdhistoria = historyActions.cmdhistoria;
+    auto *buttons = new QWidget;
+    // The row takes the room the columns below leave it and never widens them.
+    buttons->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(twips(45));
+    for (QPushButton *action : {cmdzapamietaj, cmdhistoria}) {
+        action->setFixedHeight(twips(300));
+        row->addWidget(action);
+    }
+    return buttons;
 }
 
 QLayout *frmfarby::createButtons()
@@ -255,7 +277,8 @@ void frmfarby::setTabOrder()
     QList<QWidget *> order = {cmbkoldr, chkoblpar, cmdtrf};
     for (QLineEdit *field : m_fields)
         order << field;
-    order << cmdwyczyść << cmdzachowaj << cmdkopiuj << cmddruk << chkdołdopl << chkdołącz;
+    order << cmdwyczyść << cmdzachowaj << cmdkopiuj << cmddruk << chkdołdopl << chkdołącz << cmdzapamietaj
+          << cmdhistoria;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -370,6 +393,33 @@ InkReportData frmfarby::inkReportData() const
     data.colourParameters = chkoblpar->isChecked();
     data.includeTone = chkdołącz->isChecked();
     return data;
+}
+
+Measurement frmfarby::currentMeasurement() const
+{
+    Measurement measurement = measurementWithJobFields(m_workspace, MeasurementKind::Ink);
+    measurement.add(cmbkoldr->objectName(), cmbkoldr->currentText());
+    measurement.add(chkoblpar->objectName(),
+                    chkoblpar->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    // Hidden fields too: they come back as they were.
+    for (const QLineEdit *field : m_fields)
+        measurement.add(field->objectName(), field->text(), true);
+    QList<const QLabel *> results = {lblprzCM, lblprzCY, lblprzMY, lblperCM, lblperCY, lblperMY};
+    if (chkoblpar->isChecked())
+        results << lblCu << lblMu << lblYu << lblCz << lblMz << lblYz;
+    for (const QLabel *result : results)
+        measurement.add(result->objectName(), result->text());
+    return measurement;
+}
+
+void frmfarby::restoreMeasurement(const Measurement &measurement)
+{
+    const int order = cmbkoldr->findText(measurement.text(cmbkoldr->objectName()));
+    if (order >= 0)
+        cmbkoldr->setCurrentIndex(order);
+    chkoblpar->setChecked(measurement.text(chkoblpar->objectName()) == u"1");
+    for (QLineEdit *field : m_fields)
+        field->setText(measurement.text(field->objectName()));
 }
 
 } // namespace tiskal

@@ -7,8 +7,11 @@
 // InkInput, runs przeliczFarby() and writes the labels back; with the flag clear the colour
 // parameter labels keep their texts, hidden. ustawWidocznosc() shows only the fields that the
 // order (and the flag) use and renames the pair rows. "=>" hands the three solids to the tone
-// values window; the report buttons read this window through InkReportSource.
+// values window; the report buttons read this window through InkReportSource. "za&pamiętaj"
+// records the print order, the entries and the results (with the tone values window's job
+// fields) in the measurement history; "&historia…" opens it at the ink measurements.
 
+#include "history/measurement.h"
 #include "ink/inkparameters.h"
 #include "report/reportdata.h"
 #include "shell/workspace.h"
@@ -28,7 +31,11 @@ class QPushButton;
 
 namespace tiskal {
 
-class frmfarby : public QWidget, public WorkspaceWindow, public InkReportSource, public SolidDensityReceiver
+class frmfarby : public QWidget,
+                 public WorkspaceWindow,
+                 public InkReportSource,
+                 public SolidDensityReceiver,
+                 public MeasurementWindow
 {
     Q_OBJECT
 
@@ -42,6 +49,12 @@ public:
     /// Writes lblCC, lblMM and lblYY; their change events recompute.
     void receiveSolids(const SolidDensityTexts &solids) override;
 
+    MeasurementKind measurementKind() const override { return MeasurementKind::Ink; }
+    /// The job fields are the tone values window's, as in the report.
+    Measurement currentMeasurement() const override;
+    /// Sets the print order and "&obliczaj parametry kolorów", then fills the 18 fields.
+    void restoreMeasurement(const Measurement &measurement) override;
+
     void ustawWidocznosc();
     void przeliczFarby();
 
@@ -52,6 +65,7 @@ private:
     QLayout *createTopLine();
     void createFields();
     QGridLayout *createGrids();
+    QWidget *createHistoryButtons();
     QLayout *createButtons();
     void connectControls();
     void setTabOrder();
@@ -67,6 +81,8 @@ private:
     QComboBox *cmbkoldr = nullptr;
     QCheckBox *chkoblpar = nullptr;
     QPushButton *cmdtrf = nullptr;
+    QPushButton *cmdzapamietaj = nullptr;
+    QPushButton *cmdhistoria = nullptr;
 
     QLineEdit *lblCC = nullptr, *lblCM = nullptr, *lblCY = nullptr;
     QLineEdit *lblMC = nullptr, *lblMM = nullptr, *lblMY = nullptr;

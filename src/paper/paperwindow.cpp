@@ -331,6 +331,11 @@ void frmpapiery::showReaction(const Reaction &reaction)
         reprice();
 }
 
+ShownPaper frmpapiery::shownPaper() const
+{
+    return {txtgram->text(), txtgrub->text()};
+}
+
 void frmpapiery::writeACaptions()
 {
     for (int i = 0; i < seriesRows; ++i)

@@ -5,6 +5,7 @@
 // obliczCene() from the unit price, the unit, the VAT box and the sheet count or mass.
 
 #include "paper/paperquantities.h"
+#include "paper/papersource.h"
 #include "shell/workspace.h"
 
 #include <QWidget>
@@ -25,7 +26,7 @@ namespace tiskal {
 /// description under the title "Oj". False after a failure.
 bool runLoadSteps(Workspace &workspace, QWidget *window, const std::function<void()> &steps);
 
-class frmpapiery : public QWidget, public WorkspaceWindow
+class frmpapiery : public QWidget, public WorkspaceWindow, public ShownPaperSource
 {
     Q_OBJECT
 
@@ -37,6 +38,8 @@ public:
 
     /// The model behind the quantity fields.
     const PaperQuantities &quantities() const { return m_quantities; }
+
+    ShownPaper shownPaper() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -64,6 +64,14 @@ QString reportHeader(const ToneReportData &tone)
     return header.text();
 }
 
+QString headedReport(const ToneReportData &tone, const QList<QStringList> &lines)
+{
+    QString report = reportHeader(tone);
+    for (const QStringList &cells : lines)
+        report += reportLine(cells);
+    return report;
+}
+
 QString toneResultsTitle(const ToneReportData &tone)
 {
     const QString title = QStringLiteral("Przyrost wartości tonalnych i kontrast");

@@ -55,6 +55,10 @@ QString reportLine(const QStringList &cells = {});
 /// "data:", "maszyna", "farba:", two empty lines and "Dane" (lines ended by a CR).
 QString reportHeader(const ToneReportData &tone);
 
+/// A report of a calculator beyond the measurement windows: the header, then each of `lines` as
+/// its cells through reportLine().
+QString headedReport(const ToneReportData &tone, const QList<QStringList> &lines);
+
 /// What a save writes: the report in Windows-1250 ("?" for characters it cannot hold) followed
 /// by one CR LF.
 QByteArray reportFileBytes(QStringView raport);

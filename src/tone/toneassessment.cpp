@@ -104,26 +104,17 @@ ToneChartData toneChartData(const ShownIncreases &increases, std::optional<doubl
     return data;
 }
 
-QPointF ToneChartScale::toPixel(QPointF value) const
-{
-    const double x = plot.left() + (value.x() - xLow) / (xHigh - xLow) * plot.width();
-    const double y = plot.bottom() + 1 - (value.y() - yLow) / (yHigh - yLow) * plot.height();
-    return {x, y};
-}
-
 ToneChartScale toneChartScale(const ToneChartData &data, QSize area, const NumberFormat &format)
 {
-    ToneChartScale scale;
-    scale.yLow = data.yLow;
-    scale.yHigh = data.yHigh;
-    const int width = std::max(1, area.width() - chartLeftMargin - chartRightMargin);
-    const int height = std::max(1, area.height() - chartTopMargin - chartBottomMargin);
-    scale.plot = QRect(chartLeftMargin, chartTopMargin, width, height);
-    for (double x = scale.xLow; x <= scale.xHigh; x += tick)
-        scale.xTicks << ToneChartTick{int(std::lround(scale.toPixel({x, 0}).x())), plainNumber(x, format)};
-    for (double y = scale.yLow; y <= scale.yHigh; y += data.yStep)
-        scale.yTicks << ToneChartTick{int(std::lround(scale.toPixel({0, y}).y())), plainNumber(y, format)};
-    return scale;
+    constexpr double xLow = 0;
+    constexpr double xHigh = 100;
+    QList<ChartTickValue> xTicks;
+    for (double x = xLow; x <= xHigh; x += tick)
+        xTicks << ChartTickValue{x, plainNumber(x, format)};
+    QList<ChartTickValue> yTicks;
+    for (double y = data.yLow; y <= data.yHigh; y += data.yStep)
+        yTicks << ChartTickValue{y, plainNumber(y, format)};
+    return chartScale(area, ChartMargins{}, xLow, xHigh, data.yLow, data.yHigh, xTicks, yTicks);
 }
 
 } // namespace tiskal

@@ -5,13 +5,13 @@
 // percents, "-" without a value), so a verdict or a point always agrees with what the operator
 // reads, and a block the last keystroke did not recompute still counts as it is shown.
 
+#include "shell/chartscale.h"
 #include "shell/numbers.h"
 #include "tone/tonesettings.h"
 #include "tone/tonevalues.h"
 
 #include <QList>
 #include <QPointF>
-#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -79,34 +79,10 @@ ToneChartData toneChartData(const ShownIncreases &increases, std::optional<doubl
                             std::optional<double> pole2, const std::optional<ToneTargets> &targets,
                             const NumberFormat &format);
 
-/// A tick of an axis: its pixel position (a whole pixel, so lines drawn there are crisp) and
-/// its label.
-struct ToneChartTick
-{
-    int position = 0;
-    QString label;
-
-    friend bool operator==(const ToneChartTick &, const ToneChartTick &) = default;
-};
-
-/// Where the chart lands in a drawing area of a given size, in pixels.
-struct ToneChartScale
-{
-    QRect plot; // the plotting area; the axes run along its left and bottom edges
-    double xLow = 0, xHigh = 100;
-    double yLow = 0, yHigh = 30;
-    QList<ToneChartTick> xTicks; // every 10 %
-    QList<ToneChartTick> yTicks; // every yStep
-
-    /// The pixel of a point in chart values.
-    QPointF toPixel(QPointF value) const;
-};
-
-/// Room around the plotting area for the tick labels (left, bottom) and the legend (right).
-inline constexpr int chartLeftMargin = 48;
-inline constexpr int chartTopMargin = 16;
-inline constexpr int chartRightMargin = 96;
-inline constexpr int chartBottomMargin = 36;
+/// Where the chart lands in a drawing area: the shell's chart scale, its x axis the nominal tone
+/// value from 0 to 100 % with a tick every 10 %, its y axis the increase with a tick every yStep.
+using ToneChartTick = ChartTick;
+using ToneChartScale = ChartScale;
 
 ToneChartScale toneChartScale(const ToneChartData &data, QSize area, const NumberFormat &format);
 

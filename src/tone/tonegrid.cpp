@@ -356,4 +356,14 @@ QList<QWidget *> ToneGrid::densityFields() const
     return fields;
 }
 
+QList<QLabel *> ToneGrid::resultLabels(bool spread) const
+{
+    QList<QLabel *> labels;
+    for (const Row &row : m_rows)
+        labels << row.toneValue1 << row.toneValue2 << row.increase1 << row.increase2 << row.contrast;
+    if (spread)
+        labels << lblRozrzut1 << lblRozrzut2;
+    return labels;
+}
+
 } // namespace tiskal

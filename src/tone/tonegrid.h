@@ -54,6 +54,9 @@ public:
     std::array<ToneRow, 4> reportRows() const;
     /// The density fields (paper last in its row), row by row, for the window's tab order.
     QList<QWidget *> densityFields() const;
+    /// The result labels row by row (tone values, increases, contrast), then with `spread` the
+    /// spread of each patch.
+    QList<QLabel *> resultLabels(bool spread) const;
 
 Q_SIGNALS:
     void densityChanged(tiskal::ToneMask blocks);

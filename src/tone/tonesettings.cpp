@@ -111,6 +111,20 @@ ToneOptions ToneSettings::options() const
     return options;
 }
 
+QList<std::pair<QString, QString>> toneSettingsInForce(const ToneSettings &settings,
+                                                       const NumberFormat &format)
+{
+    const auto key = [](const QString &name) { return group + u'/' + name; };
+    const bool yuleNielsen = settings.formula == ToneFormula::YuleNielsen;
+    QList<std::pair<QString, QString>> values = {
+        {key(formulaKey), yuleNielsen ? yuleNielsenKey : murrayDaviesKey}};
+    // n counts only with Yule-Nielsen.
+    if (yuleNielsen)
+        values.append({key(nKey), plainNumber(settings.options().n, format)});
+    values.append({key(paperWhiteKey), fileBool(settings.paperWhite)});
+    return values;
+}
+
 ToneSettings readToneSettings(const QString &iniPath)
 {
     ToneSettings settings;

@@ -15,10 +15,12 @@
 #include "tone/tonevalues.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace tiskal {
@@ -52,6 +54,12 @@ struct ToneSettings
 
     friend bool operator==(const ToneSettings &, const ToneSettings &) = default;
 };
+
+/// The formula, n (with Yule-Nielsen) and paper white as "tiskal.ini" names and writes them
+/// ("tony/wzor" and "murray-davies"), n as plain number text in `format`: what a recorded
+/// measurement keeps of the settings in force.
+QList<std::pair<QString, QString>> toneSettingsInForce(const ToneSettings &settings,
+                                                       const NumberFormat &format);
 
 /// Reads the group [tony] of an INI file. A missing file or key gives the default; a value that
 /// does not parse counts as missing (n outside 1 to 10, a negative tolerance or limit too), and

@@ -1,5 +1,6 @@
 #include "tone/tonewindow.h"
 
+#include "history/historyactions.h"
 #include "report/reportactions.h"
 #include "shell/controls.h"
 #include "tone/tonechartwindow.h"
@@ -60,6 +61,8 @@ frmglowne::frmglowne(Workspace &workspace)
     layout->addWidget(m_grid);
     layout->addSpacing(twips(60));
     layout->addLayout(createButtons());
+    // The history's buttons take a row of their own under the others, which keep their places.
+    layout->addLayout(createHistoryButtons());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connectControls();
@@ -152,6 +155,14 @@ QLayout *frmglowne::createButtons()
     return row;
 }
 
+QLayout *frmglowne::createHistoryButtons()
+{
+    const HistoryButtons buttons = historyButtons(m_workspace, this, *this);
+    cmdzapamietaj = buttons.cmdzapamietaj;
+    cmdhistoria = buttons.cmdhistoria;
+    return buttons.row();
+}
+
 void frmglowne::connectControls()
 {
     connect(m_grid, &ToneGrid::densityChanged, this, &frmglowne::przeliczTony);
@@ -171,7 +182,8 @@ void frmglowne::setTabOrder()
     const QList<QWidget *> order =
         QList<QWidget *>{txtopis, txtdata, cbomaszyna, cbofarba, cmdtrf, Command1, cmdcele} +
         m_grid->densityFields() +
-        QList<QWidget *>{cmdwyczyść, cmdzachowaj, cmdkopiuj, cmddruk, cmdwykres, chkdołącz, chkdołdopl};
+        QList<QWidget *>{cmdwyczyść, cmdzachowaj, cmdkopiuj,     cmddruk,    cmdwykres,
+                         chkdołącz,  chkdołdopl,  cmdzapamietaj, cmdhistoria};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -362,6 +374,40 @@ ToneReportData frmglowne::toneReportData() const
             assessment.spread};
     }
     return data;
+}
+
+Measurement frmglowne::currentMeasurement() const
+{
+    Measurement measurement;
+    measurement.kind = MeasurementKind::Tone;
+    measurement.opis = txtopis->text();
+    measurement.data = txtdata->text();
+    measurement.maszyna = cbomaszyna->currentText();
+    measurement.farba = cbofarba->currentText();
+    measurement.add(QStringLiteral("Label5"), m_grid->firstPatchHeading());
+    measurement.add(QStringLiteral("Label6"), m_grid->secondPatchHeading());
+    for (QWidget *field : m_grid->densityFields()) {
+        const auto *density = static_cast<const QLineEdit *>(field);
+        measurement.add(density->objectName(), density->text(), true);
+    }
+    for (const QLabel *result : m_grid->resultLabels(m_toneSettings.compare))
+        measurement.add(result->objectName(), result->text());
+    measurement.add(lblWzor->objectName(), lblWzor->text()); // empty with Murray-Davies
+    for (const auto &[name, text] : toneSettingsInForce(m_toneSettings, m_workspace.numbers()))
+        measurement.add(name, text);
+    return measurement;
+}
+
+void frmglowne::restoreMeasurement(const Measurement &measurement)
+{
+    txtopis->setText(measurement.opis);
+    txtdata->setText(measurement.data);
+    cbomaszyna->setEditText(measurement.maszyna);
+    cbofarba->setEditText(measurement.farba);
+    for (QWidget *field : m_grid->densityFields()) {
+        auto *density = static_cast<QLineEdit *>(field);
+        density->setText(measurement.text(density->objectName()));
+    }
 }
 
 } // namespace tiskal

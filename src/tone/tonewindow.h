@@ -13,7 +13,12 @@
 // choose the formula and paper white for przeliczTony(); with comparison on, every recomputation
 // also judges the shown increases (assessTones()). The chart window "k&rzywe" follows each
 // recomputation and closes with this window.
+//
+// "za&pamiętaj" records the job fields, the densities, the results and the settings in force in
+// the measurement history; "&historia…" opens the history at the tone measurements, which hands
+// a recorded one back through restoreMeasurement().
 
+#include "history/measurement.h"
 #include "report/reportdata.h"
 #include "shell/workspace.h"
 #include "tone/solidsexchange.h"
@@ -36,7 +41,11 @@ namespace tiskal {
 class ToneGrid;
 class frmwykres;
 
-class frmglowne : public QWidget, public WorkspaceWindow, public ToneReportSource, public SolidDensityReceiver
+class frmglowne : public QWidget,
+                  public WorkspaceWindow,
+                  public ToneReportSource,
+                  public SolidDensityReceiver,
+                  public MeasurementWindow
 {
     Q_OBJECT
 
@@ -54,6 +63,11 @@ public:
     /// Writes txtC100in, txtM100in and txtY100in; their change events recompute those colours.
     void receiveSolids(const SolidDensityTexts &solids) override;
 
+    MeasurementKind measurementKind() const override { return MeasurementKind::Tone; }
+    Measurement currentMeasurement() const override;
+    /// Fills the job fields and the densities; each density's change recomputes its blocks.
+    void restoreMeasurement(const Measurement &measurement) override;
+
     void przeliczTony(ToneMask maska);
 
     const ToneSettings &toneSettings() const { return m_toneSettings; }
@@ -66,6 +80,7 @@ private:
     QLayout *createTopRows();
     QWidget *createSmallButtons();
     QLayout *createButtons();
+    QLayout *createHistoryButtons();
     void connectControls();
     void setTabOrder();
 
@@ -102,6 +117,8 @@ private:
     QPushButton *cmdkopiuj = nullptr;
     QPushButton *cmddruk = nullptr;
     QPushButton *cmdwykres = nullptr;
+    QPushButton *cmdzapamietaj = nullptr;
+    QPushButton *cmdhistoria = nullptr;
     QCheckBox *chkdołącz = nullptr;
     QCheckBox *chkdołdopl = nullptr;
 };

@@ -9,6 +9,7 @@
 
 #include "app/calculators.h"
 #include "colour/measurementfiledialog.h"
+#include "history/historyactions.h"
 #include "monkey.h"
 #include "report/reportdialogs.h"
 #include "shell/dialogs.h"
@@ -180,6 +181,32 @@ private:
     QString m_folder;
 };
 
+/// Answers the history's CSV export dialog at random, as the chart's.
+class MonkeyHistoryFileDialog : public HistoryFileDialog
+{
+public:
+    MonkeyHistoryFileDialog(Monkey &monkey, QString folder)
+        : m_monkey(monkey)
+        , m_folder(std::move(folder))
+    {
+    }
+
+    QString saveCsvName(QWidget *) override
+    {
+        const QStringList choices = {
+            QString(),
+            m_folder + QStringLiteral("pomiary.csv"),
+            m_folder + QStringLiteral("raporty"),
+            m_folder + QStringLiteral("nie ma/pomiary.csv"),
+        };
+        return chooseAtRandom(m_monkey, QStringLiteral("history export dialog"), choices);
+    }
+
+private:
+    Monkey &m_monkey;
+    QString m_folder;
+};
+
 // Paper, cyan and the red overprint, measured, for the open-file dialog to offer.
 const QByteArray measurements = "CGATS.17\nNUMBER_OF_FIELDS 7\nBEGIN_DATA_FORMAT\n"
                                 "CMYK_C CMYK_M CMYK_Y CMYK_K LAB_L LAB_A LAB_B\nEND_DATA_FORMAT\n"
@@ -261,6 +288,7 @@ void tst_Monkey::randomActionsLeaveTheProgramWhole()
     workspace->setDialogs(std::make_unique<MonkeyDialogs>(monkey));
     setReportDialogs(*workspace, std::make_unique<MonkeyReportDialogs>(monkey, settingsFolder));
     setChartFileDialog(*workspace, std::make_unique<MonkeyChartFileDialog>(monkey, settingsFolder));
+    setHistoryFileDialog(*workspace, std::make_unique<MonkeyHistoryFileDialog>(monkey, settingsFolder));
     setMeasurementFileDialog(*workspace,
                              std::make_unique<MonkeyMeasurementFileDialog>(monkey, settingsFolder));
 

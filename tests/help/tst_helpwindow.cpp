@@ -95,6 +95,7 @@ void tst_HelpWindow::f1OpensTheHelpAtTheWindowsSection_data()
     QTest::newRow("measures") << int(Calculator::Measures) << "miary";
     QTest::newRow("paper parameters") << int(Calculator::Paper) << "papier";
     QTest::newRow("colour measurement") << int(Calculator::Colour) << "barwa";
+    QTest::newRow("job") << int(Calculator::Job) << "zlecenie";
 }
 
 void tst_HelpWindow::f1OpensTheHelpAtTheWindowsSection()
@@ -157,6 +158,8 @@ void tst_HelpWindow::f1InACalculatorsDialogsAndChartsOpensItsSection_data()
                                             << "frmwykres" << false << "tony";
     QTest::newRow("the colour tolerances") << int(Calculator::Colour) << "cmdtolerancje"
                                            << "frmtolbarwy" << true << "barwa";
+    QTest::newRow("the measurement history") << int(Calculator::Tone) << "cmdhistoria"
+                                             << "frmhistoria" << false << "historia";
     QTest::newRow("the a*b* chart") << int(Calculator::Colour) << "cmdwykresbarwy"
                                     << "frmwykresbarwy" << false << "barwa";
 }
