@@ -4,7 +4,7 @@
 #
 #   ./test.sh          builds build/ and runs its test suite: every test class (the window tests
 #                      on Qt's offscreen platform, so no display is needed), the seed replays of
-#                      every fuzz target and the monkey test; then checks that src/, tests/,
+#                      every fuzz target and the monkey test; then checks that src/, tests/, docs/shots/,
 #                      fuzz/ and bench/ are formatted as .clang-format says. The command to run
 #                      after a change: a few minutes on a fresh clone, under a minute after an edit.
 #   ./test.sh --full   the same, then proves Tiskal's robustness: a bounded fuzzing run of every
@@ -37,7 +37,7 @@ esac
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 # --- Formatting -------------------------------------------------------------------------------
-mapfile -t sources < <(find src tests fuzz bench -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+mapfile -t sources < <(find src tests fuzz bench docs/shots -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 if ! clang-format --dry-run -Werror "${sources[@]}" 2>/dev/null; then
     unformatted=()
     for source in "${sources[@]}"; do
