@@ -132,8 +132,8 @@ void tst_Install::installsTheseFiles()
         expected.append(QStringLiteral("share/icons/hicolor/%1x%1/apps/tiskal.png").arg(size));
     // The user guide and every picture it has.
     expected.append(QStringLiteral("share/doc/tiskal/podrecznik.md"));
-    const QStringList pictures = QDir(QStringLiteral(TISKAL_DOCS_DIR "/images"))
-                                     .entryList({QStringLiteral("*.png")}, QDir::Files);
+    const QStringList pictures =
+        QDir(QStringLiteral(TISKAL_DOCS_DIR "/images")).entryList({QStringLiteral("*.png")}, QDir::Files);
     QVERIFY(!pictures.isEmpty());
     for (const QString &picture : pictures)
         expected.append(QStringLiteral("share/doc/tiskal/images/") + picture);
