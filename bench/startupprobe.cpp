@@ -2,8 +2,8 @@
 // named in the environment (QT_QPA_GENERIC_PLUGINS=tiskalprobe:<what to do>, with its folder in
 // QT_PLUGIN_PATH), which the toolkit loads while it creates the application object.
 //
-// The probe waits until a top-level window is shown (exposed and painted). With an empty
-// specification that is the moment it reports. With "press=<control>;window=<window>" it then
+// The probe waits until a top-level window is shown (exposed and painted). With nothing after
+// the plugin's name that is the moment it reports. With "press=<control>;window=<window>" it then
 // presses the control of that object name with the mouse, as a user would, and reports when
 // the top-level window of the other name is shown. A report is one line on standard output:
 //
@@ -56,9 +56,9 @@ qint64 peakMemoryKilobytes()
 class Probe : public QObject
 {
 public:
-    explicit Probe(const QString &specification)
+    explicit Probe(const QString &request)
     {
-        for (const QString &part : specification.split(u';', Qt::SkipEmptyParts)) {
+        for (const QString &part : request.split(u';', Qt::SkipEmptyParts)) {
             const QString value = part.section(u'=', 1);
             if (part.startsWith(QStringLiteral("press=")))
                 m_press = value;
@@ -156,11 +156,11 @@ class StartupProbePlugin : public QGenericPlugin
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "startupprobe.json")
 
 public:
-    QObject *create(const QString &key, const QString &specification) override
+    QObject *create(const QString &key, const QString &request) override
     {
         if (key.compare(QStringLiteral("tiskalprobe"), Qt::CaseInsensitive) != 0)
             return nullptr;
-        return new Probe(specification);
+        return new Probe(request);
     }
 };
 

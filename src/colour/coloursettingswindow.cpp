@@ -63,13 +63,7 @@ void frmtolbarwy::createControls()
     fields->addRow(QStringLiteral("Black:"), txttolK);
     fields->addRow(QStringLiteral("nadruki R, G, B:"), txttolRGB);
 
-    cmdOK = named(new QPushButton(QStringLiteral("&OK")), QStringLiteral("cmdOK"));
-    cmdAnuluj = named(new QPushButton(QStringLiteral("&Anuluj")), QStringLiteral("cmdAnuluj"));
-    cmdOK->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdAnuluj);
+    QHBoxLayout *buttons = okCancelRow(this, cmdOK, cmdAnuluj);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(formula);
@@ -77,8 +71,6 @@ void frmtolbarwy::createControls()
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Esc rejects the dialog as "&Anuluj" does.
-    connect(cmdAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdOK, &QPushButton::clicked, this, &frmtolbarwy::confirm);
 }
 

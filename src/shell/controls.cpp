@@ -3,6 +3,7 @@
 #include "shell/settings.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,6 +89,19 @@ QLabel *buddyLabel(const QString &caption, const QString &name, QWidget *buddy)
     QLabel *result = label(caption, name);
     result->setBuddy(buddy);
     return result;
+}
+
+QHBoxLayout *okCancelRow(QDialog *dialog, QPushButton *&cmdOK, QPushButton *&cmdAnuluj)
+{
+    cmdOK = named(new QPushButton(QStringLiteral("&OK")), QStringLiteral("cmdOK"));
+    cmdAnuluj = named(new QPushButton(QStringLiteral("&Anuluj")), QStringLiteral("cmdAnuluj"));
+    cmdOK->setDefault(true);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(cmdOK);
+    row->addWidget(cmdAnuluj);
+    QObject::connect(cmdAnuluj, &QPushButton::clicked, dialog, &QDialog::reject);
+    return row;
 }
 
 QPushButton *button(const QString &caption, const QString &name)

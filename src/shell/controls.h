@@ -10,6 +10,8 @@
 #include <QtGlobal>
 
 class QComboBox;
+class QDialog;
+class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -32,6 +34,10 @@ QLabel *label(const QString &caption, const QString &name = QString(), const QCo
 
 /// A label whose access key ("&mm:") moves the focus to `buddy`.
 QLabel *buddyLabel(const QString &caption, const QString &name, QWidget *buddy);
+
+/// A dialog's "&OK" and "&Anuluj" buttons (cmdOK, the default, and cmdAnuluj) in a row on the
+/// right; "&Anuluj" rejects the dialog, as Esc does. The caller connects cmdOK.
+QHBoxLayout *okCancelRow(QDialog *dialog, QPushButton *&cmdOK, QPushButton *&cmdAnuluj);
 
 /// A push button that is never a dialog's default button, so Enter in a field does not press it.
 QPushButton *button(const QString &caption, const QString &name);

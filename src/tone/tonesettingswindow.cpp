@@ -91,13 +91,7 @@ void frmcele::createControls(const std::array<QString, 2> &headings)
     }
     targets->setColumnStretch(3, 1);
 
-    cmdOK = named(new QPushButton(QStringLiteral("&OK")), QStringLiteral("cmdOK"));
-    cmdAnuluj = named(new QPushButton(QStringLiteral("&Anuluj")), QStringLiteral("cmdAnuluj"));
-    cmdOK->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdAnuluj);
+    QHBoxLayout *buttons = okCancelRow(this, cmdOK, cmdAnuluj);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(formula);
@@ -107,8 +101,6 @@ void frmcele::createControls(const std::array<QString, 2> &headings)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Esc rejects the dialog as "&Anuluj" does.
-    connect(cmdAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdOK, &QPushButton::clicked, this, &frmcele::confirm);
 }
 
