@@ -63,9 +63,10 @@ fi
 # The whole suite once more, built in build-asan/ with AddressSanitizer and
 # UndefinedBehaviorSanitizer (no benchmarks, and no seed replays: the fuzzing run above has run
 # every seed under both). Any sanitizer report fails its test; the monkey test (tests/app)
-# drives the whole program there with 5000 random actions.
-source scripts/launcher.sh
+# drives the whole program there with 5000 random actions. clang's sanitizer runtimes come with
+# the fuzzer runtime that scripts/fuzz.sh has just made sure of.
+source scripts/buildoptions.sh
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTISKAL_SANITIZE=ON -DTISKAL_BUILD_BENCH=OFF \
-    "${launcher[@]}" >/dev/null
+    "${build_options[@]}" >/dev/null
 cmake --build build-asan -j"$(nproc)"
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"

@@ -58,9 +58,9 @@ if [ ! -f "$(fuzzer_runtime)" ]; then
     exit 1
 fi
 
-source scripts/launcher.sh
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTISKAL_FUZZ=ON -DTISKAL_BUILD_TESTS=OFF -DTISKAL_BUILD_BENCH=OFF \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTISKAL_FUZZ_RUNS="$runs" "${launcher[@]}" >/dev/null
+source scripts/buildoptions.sh
+cmake -S . -B build-fuzz -DTISKAL_FUZZ=ON -DTISKAL_BUILD_TESTS=OFF -DTISKAL_BUILD_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTISKAL_FUZZ_RUNS="$runs" "${build_options[@]}" >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target tiskal_fuzz_targets
 
 if [ "$mode" = ci ]; then

@@ -256,7 +256,8 @@ void frmpapiery::connectControls()
 
     for (const auto &[field, control] : m_fields) {
         control->installEventFilter(this);
-        connect(control, &QLineEdit::textChanged, this, [this, field](const QString &text) {
+        // An init-capture: clang before 16 cannot capture a structured binding by name.
+        connect(control, &QLineEdit::textChanged, this, [this, field = field](const QString &text) {
             if (!m_writing)
                 showReaction(m_quantities.setText(field, text));
         });
