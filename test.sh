@@ -65,8 +65,10 @@ fi
 # every seed under both). Any sanitizer report fails its test; the monkey test (tests/app)
 # drives the whole program there with 5000 random actions. clang's sanitizer runtimes come with
 # the fuzzer runtime that scripts/fuzz.sh has just made sure of.
+# Optimised as AddressSanitizer's manual advises (-O1), with the line tables that the reports'
+# stacks need and no more debug information.
 source scripts/buildoptions.sh
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTISKAL_SANITIZE=ON -DTISKAL_BUILD_BENCH=OFF \
-    "${build_options[@]}" >/dev/null
+configure build-asan -DTISKAL_SANITIZE=ON -DTISKAL_BUILD_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG"
 cmake --build build-asan -j"$(nproc)"
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"

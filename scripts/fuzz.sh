@@ -59,8 +59,8 @@ if [ ! -f "$(fuzzer_runtime)" ]; then
 fi
 
 source scripts/buildoptions.sh
-cmake -S . -B build-fuzz -DTISKAL_FUZZ=ON -DTISKAL_BUILD_TESTS=OFF -DTISKAL_BUILD_BENCH=OFF \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTISKAL_FUZZ_RUNS="$runs" "${build_options[@]}" >/dev/null
+configure build-fuzz -DTISKAL_FUZZ=ON -DTISKAL_BUILD_TESTS=OFF -DTISKAL_BUILD_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTISKAL_FUZZ_RUNS="$runs"
 cmake --build build-fuzz -j"$(nproc)" --target tiskal_fuzz_targets
 
 if [ "$mode" = ci ]; then

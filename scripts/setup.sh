@@ -13,12 +13,12 @@ if [ "${1:-}" = --install-only ]; then
     packages=("$@")
     build=false
 else
-    # clang is the compiler of every build folder (scripts/buildoptions.sh says why).
+    # clang and Ninja build every build folder (scripts/buildoptions.sh says why).
     # qt6-base-private-dev lets the list field's test switch accessibility on; xvfb and xauth run
     # the test of the X11 selection under a virtual X server. liblcms2-dev (found through
     # pkg-config) is the colour library of the colour measurement; libqt6sql6-sqlite is Qt's
     # SQLite driver, which keeps the measurement history.
-    packages=(cmake make clang ccache pkg-config qt6-base-dev qt6-base-private-dev libqt6gui6 libqt6printsupport6
+    packages=(cmake ninja-build clang ccache pkg-config qt6-base-dev qt6-base-private-dev libqt6gui6 libqt6printsupport6
         libqt6sql6-sqlite liblcms2-dev fonts-dejavu-core poppler-utils xvfb xauth "$@")
     build=true
 fi
@@ -51,6 +51,6 @@ fi
 
 if [ "$build" = true ]; then
     source scripts/buildoptions.sh
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${build_options[@]}" >/dev/null
+    configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build -j"$(nproc)"
 fi
