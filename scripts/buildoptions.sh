@@ -11,7 +11,9 @@
 # steps before the next target's (a fifth less time for a fresh build here).
 #
 # ccache, when installed: a rebuild of a folder reuses the objects of its earlier builds (a
-# deleted build folder, a fresh checkout of a branch built before). Depend mode takes the headers
+# deleted build folder, a fresh checkout of a branch built before). A clone in another folder
+# does not: cmake hands clang the precompiled header by its absolute path, behind -Xclang, where
+# ccache cannot make it relative. Depend mode takes the headers
 # a file uses from the compiler's dependency file instead of running the preprocessor once more,
 # so a build that finds nothing in the cache costs hardly more than one without ccache. Files
 # compiled with a precompiled header are cached only under these sloppiness settings (see
