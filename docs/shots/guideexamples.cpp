@@ -1,5 +1,7 @@
 #include "guideexamples.h"
 
+#include "history/historyactions.h"
+#include "history/historystore.h"
 #include "shell/workspace.h"
 #include "testsupport.h"
 
@@ -26,7 +28,7 @@ namespace {
 // How many arguments each step takes (a dialog's steps come as a fourth element).
 std::optional<qsizetype> argumentCount(const QString &action)
 {
-    if (action == u"click")
+    if (action == u"click" || action == u"dated")
         return 1;
     if (action == u"key")
         return 2;
@@ -87,8 +89,9 @@ QWidget *topLevelNamed(QWidget *scope, const QString &name)
 class Runner
 {
 public:
-    Runner(ExampleRun &run, const PictureTaken &picture)
+    Runner(ExampleRun &run, Workspace &workspace, const PictureTaken &picture)
         : m_run(run)
+        , m_workspace(workspace)
         , m_picture(picture)
     {
     }
@@ -114,6 +117,8 @@ private:
         }
         if (step.action == u"expect" && name.count(u':') == 2)
             return expectCell(step, scope);
+        if (step.action == u"dated")
+            return dateLastRecorded(name);
         QWidget *window = windowWith(scope, name);
         if (!window)
             return problem(QStringLiteral("no control %1").arg(name));
@@ -170,6 +175,24 @@ private:
         m_run.values << ShownValue{step.arguments.at(0), step.arguments.at(1), cell.data().toString()};
     }
 
+    // The history takes the time of recording; an example that shows a trend re-records its
+    // measurements with earlier times, through the history's own reading and recording.
+    void dateLastRecorded(const QString &daysText)
+    {
+        bool number = false;
+        const int days = daysText.toInt(&number);
+        HistoryStore &store = historyService(m_workspace).store();
+        const QList<HistoryRow> newest = store.rows({}, {}, std::nullopt, 1);
+        std::optional<Measurement> measurement =
+            newest.isEmpty() ? std::nullopt : store.measurement(newest.first().id);
+        if (!number || !measurement)
+            return problem(QStringLiteral("no recorded measurement to date %1 days back").arg(daysText));
+        measurement->saved = QDateTime::currentDateTimeUtc().addDays(-days);
+        if (store.remove({newest.first().id}) || store.record(*measurement))
+            problem(
+                QStringLiteral("the history did not take the measurement dated %1 days back").arg(daysText));
+    }
+
     void dialog(const ExampleStep &step, QWidget *window)
     {
         auto opened = std::make_shared<bool>(false);
@@ -212,6 +235,7 @@ private:
     void problem(const QString &text) { m_run.problems << text; }
 
     ExampleRun &m_run;
+    Workspace &m_workspace;
     const PictureTaken &m_picture;
 };
 
@@ -272,7 +296,7 @@ ExampleRun runExample(const GuideExample &example, Workspace &workspace, QWidget
         workspace.open(*kind);
         scope = workspace.window(*kind);
     }
-    Runner(run, picture).steps(example.steps, scope);
+    Runner(run, workspace, picture).steps(example.steps, scope);
     return run;
 }
 

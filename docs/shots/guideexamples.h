@@ -18,6 +18,8 @@
 //   ["dialog", button, closer, [steps]]
 //                                 clicks button, runs the steps in the modal dialog it opens,
 //                                 then closes the dialog with the button closer
+//   ["dated", days]               the measurement the history recorded last counts as recorded
+//                                 that many days ago (a trend over weeks in one run)
 // A control is looked up in the window the steps are in, then in every other open window.
 
 #include <QList>
