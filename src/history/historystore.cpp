@@ -362,8 +362,15 @@ HistoryFileState HistoryStore::inspect()
         return HistoryFileState::Unavailable;
     HistoryFileState state = HistoryFileState::Unavailable;
     {
+        // One read transaction: the version and the tables come from the same state of the file,
+        // even while another program commits the history it has just begun (read one statement
+        // apart, a version of 0 beside the new tables would look like another program's file).
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        QSqlQuery transaction(db);
+        const bool snapshot = transaction.exec(QStringLiteral("BEGIN"));
         state = inspectDatabase(db).state;
+        if (snapshot && !transaction.exec(QStringLiteral("COMMIT")))
+            transaction.exec(QStringLiteral("ROLLBACK"));
     }
     // A file this program will not read is not held open.
     if (state != HistoryFileState::Readable && state != HistoryFileState::Empty)

@@ -101,6 +101,7 @@ private Q_SLOTS:
     void aFileThatIsNoHistoryIsNeverWritten();
     void aCorruptFileIsMovedAsideOnlyWhenAsked();
     void twoProgramsRecordingAtOnceKeepEveryRow();
+    void twoProgramsBeginningAHistoryAtOnceBothRecord();
 
 private:
     QString folder() const { return m_dir->path() + u'/'; }
@@ -583,6 +584,32 @@ void tst_HistoryStore::twoProgramsRecordingAtOnceKeepEveryRow()
         HistoryFilter machine;
         machine.maszyna = tag;
         QCOMPARE(store.rows(machine, newestFirst, std::nullopt, 1000).size(), each);
+    }
+}
+
+// Two programs whose first measurements make the same new file: neither may take the other's
+// half-read new history for another program's database. The moment is narrow, so many new
+// histories are begun, each by two programs at once.
+void tst_HistoryStore::twoProgramsBeginningAHistoryAtOnceBothRecord()
+{
+    constexpr int histories = 20;
+    for (int round = 0; round < histories; ++round) {
+        const QString history = folder() + QStringLiteral("historia-%1/").arg(round);
+        QList<QProcess *> programs;
+        for (const QString &tag : {QStringLiteral("A"), QStringLiteral("B")}) {
+            auto *program = new QProcess(this);
+            program->setProcessChannelMode(QProcess::ForwardedChannels);
+            program->start(QStringLiteral(HISTORY_RECORDER), {history, QStringLiteral("40"), tag});
+            programs << program;
+        }
+        for (QProcess *program : programs) {
+            QVERIFY(program->waitForFinished(60000));
+            QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program->exitCode(), 0);
+        }
+        HistoryStore store(history, comma);
+        QCOMPARE(store.rows(everything(), newestFirst, std::nullopt, 100).size(), 80);
+        qDeleteAll(programs);
     }
 }
 
