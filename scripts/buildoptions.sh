@@ -13,9 +13,9 @@
 # ccache, when installed: a rebuild of a folder reuses the objects of its earlier builds (a
 # deleted build folder, a fresh checkout of a branch built before). A clone in another folder
 # does not: cmake hands clang the precompiled header by its absolute path, behind -Xclang, where
-# ccache cannot make it relative. Depend mode takes the headers
-# a file uses from the compiler's dependency file instead of running the preprocessor once more,
-# so a build that finds nothing in the cache costs hardly more than one without ccache. Files
+# ccache cannot make it relative. Depend mode takes the headers a file uses from the compiler's
+# dependency file instead of running the preprocessor once more, so a build that finds nothing
+# in the cache costs hardly more than one without ccache. Files
 # compiled with a precompiled header are cached only under these sloppiness settings (see
 # ccache's manual, "Precompiled headers"); the headers are precompiled in the build folder just
 # before the files that use them, which ccache would otherwise find too new to trust.

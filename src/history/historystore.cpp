@@ -81,19 +81,25 @@ struct Inspection
 // What an open database holds: its version and whether its tables are this program's.
 Inspection inspectDatabase(QSqlDatabase &db)
 {
+    // One statement, so the version and the tables come from the same state of the file even
+    // while another program commits the history it has just begun (read one statement apart, a
+    // version of 0 beside the new tables would look like another program's file). The version
+    // comes on every row, and on a row of its own when the file holds nothing.
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+    if (!query.exec(QStringLiteral("SELECT v.user_version, m.type, m.name "
+                                   "FROM pragma_user_version AS v LEFT JOIN sqlite_master AS m")) ||
+        !query.next())
         return {failedState(query.lastError()), 0};
     const int version = query.value(0).toInt();
-    if (!query.exec(QStringLiteral("SELECT type, name FROM sqlite_master")))
-        return {failedState(query.lastError()), version};
     bool anything = false;
     QStringList tables;
-    while (query.next()) {
+    do {
+        if (query.isNull(1))
+            continue;
         anything = true;
-        if (query.value(0).toString() == u"table")
-            tables << query.value(1).toString();
-    }
+        if (query.value(1).toString() == u"table")
+            tables << query.value(2).toString();
+    } while (query.next());
     const bool ours = tables.contains(u"pomiar") && tables.contains(u"wartosc");
     if (!anything && version == 0)
         return {HistoryFileState::Empty, 0};
@@ -362,15 +368,8 @@ HistoryFileState HistoryStore::inspect()
         return HistoryFileState::Unavailable;
     HistoryFileState state = HistoryFileState::Unavailable;
     {
-        // One read transaction: the version and the tables come from the same state of the file,
-        // even while another program commits the history it has just begun (read one statement
-        // apart, a version of 0 beside the new tables would look like another program's file).
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        QSqlQuery transaction(db);
-        const bool snapshot = transaction.exec(QStringLiteral("BEGIN"));
         state = inspectDatabase(db).state;
-        if (snapshot && !transaction.exec(QStringLiteral("COMMIT")))
-            transaction.exec(QStringLiteral("ROLLBACK"));
     }
     // A file this program will not read is not held open.
     if (state != HistoryFileState::Readable && state != HistoryFileState::Empty)

@@ -105,6 +105,9 @@ private Q_SLOTS:
 
 private:
     QString folder() const { return m_dir->path() + u'/'; }
+    // Starts two recorder programs at once, machines "A" and "B", each recording `each`
+    // measurements into the history in `history`, and checks that both recorded them all.
+    void recordAtOnce(const QString &history, int each);
     QString file() const { return folder() + historyFileName; }
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -562,14 +565,13 @@ void tst_HistoryStore::aCorruptFileIsMovedAsideOnlyWhenAsked()
     QCOMPARE(descriptions(store.rows(everything(), newestFirst, std::nullopt, 10)), QStringList{"nowy"});
 }
 
-void tst_HistoryStore::twoProgramsRecordingAtOnceKeepEveryRow()
+void tst_HistoryStore::recordAtOnce(const QString &history, int each)
 {
-    constexpr int each = 40;
     QList<QProcess *> programs;
     for (const QString &tag : {QStringLiteral("A"), QStringLiteral("B")}) {
         auto *program = new QProcess(this);
         program->setProcessChannelMode(QProcess::ForwardedChannels);
-        program->start(QStringLiteral(HISTORY_RECORDER), {folder(), QString::number(each), tag});
+        program->start(QStringLiteral(HISTORY_RECORDER), {history, QString::number(each), tag});
         programs << program;
     }
     for (QProcess *program : programs) {
@@ -577,6 +579,15 @@ void tst_HistoryStore::twoProgramsRecordingAtOnceKeepEveryRow()
         QCOMPARE(program->exitStatus(), QProcess::NormalExit);
         QCOMPARE(program->exitCode(), 0);
     }
+    qDeleteAll(programs);
+}
+
+void tst_HistoryStore::twoProgramsRecordingAtOnceKeepEveryRow()
+{
+    constexpr int each = 40;
+    recordAtOnce(folder(), each);
+    if (QTest::currentTestFailed())
+        return;
     HistoryStore store(folder(), comma);
     const QList<HistoryRow> rows = store.rows(everything(), newestFirst, std::nullopt, 1000);
     QCOMPARE(rows.size(), 2 * each);
@@ -592,24 +603,15 @@ void tst_HistoryStore::twoProgramsRecordingAtOnceKeepEveryRow()
 // histories are begun, each by two programs at once.
 void tst_HistoryStore::twoProgramsBeginningAHistoryAtOnceBothRecord()
 {
-    constexpr int histories = 20;
+    constexpr int histories = 40;
+    constexpr int each = 40;
     for (int round = 0; round < histories; ++round) {
         const QString history = folder() + QStringLiteral("historia-%1/").arg(round);
-        QList<QProcess *> programs;
-        for (const QString &tag : {QStringLiteral("A"), QStringLiteral("B")}) {
-            auto *program = new QProcess(this);
-            program->setProcessChannelMode(QProcess::ForwardedChannels);
-            program->start(QStringLiteral(HISTORY_RECORDER), {history, QStringLiteral("40"), tag});
-            programs << program;
-        }
-        for (QProcess *program : programs) {
-            QVERIFY(program->waitForFinished(60000));
-            QCOMPARE(program->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(program->exitCode(), 0);
-        }
+        recordAtOnce(history, each);
+        if (QTest::currentTestFailed())
+            return;
         HistoryStore store(history, comma);
-        QCOMPARE(store.rows(everything(), newestFirst, std::nullopt, 100).size(), 80);
-        qDeleteAll(programs);
+        QCOMPARE(store.rows(everything(), newestFirst, std::nullopt, 1000).size(), 2 * each);
     }
 }
 
